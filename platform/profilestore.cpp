@@ -1,0 +1,135 @@
+#include "platform/profilestore.h"
+
+#include "platform/textfile.h"
+
+namespace {
+
+// The name of the section that a line opens, or nullopt when it opens none.
+std::optional<QString> sectionName(const QString& line) {
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+    const QString name = close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1);
+    return name.trimmed();
+}
+
+bool isComment(const QString& line) { return line.trimmed().startsWith(QLatin1Char(';')); }
+
+// The key of a "key=value" line, or nullopt for any other line.
+std::optional<QString> keyName(const QString& line) {
+    if (isComment(line) || sectionName(line))
+        return std::nullopt;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return std::nullopt;
+    return line.left(equals).trimmed();
+}
+
+QString valueOf(const QString& line) {
+    QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+            value = value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Index of the line that opens the first section of this name, or -1.
+qsizetype findSection(const QStringList& lines, const QString& section) {
+    const QString wanted = section.trimmed();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i]);
+        if (name && sameName(*name, wanted))
+            return i;
+    }
+    return -1;
+}
+
+// Index one past the last line of the section opened at `header`.
+qsizetype sectionEnd(const QStringList& lines, qsizetype header) {
+    qsizetype i = header + 1;
+    while (i < lines.size() && !sectionName(lines[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+ProfileStore::ProfileStore(QString path) : path_(std::move(path)) {}
+
+QString ProfileStore::readFromLines(const QStringList& lines, const QString& section,
+                                    const QString& key) {
+    const qsizetype header = findSection(lines, section);
+    if (header < 0)
+        return {};
+    const QString wanted = key.trimmed();
+    const qsizetype end = sectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const auto name = keyName(lines[i]);
+        if (name && sameName(*name, wanted))
+            return valueOf(lines[i]).left(kMaxValueLength);
+    }
+    return {};
+}
+
+QString ProfileStore::read(const QString& section, const QString& key) const {
+    const auto lines = TextFile::readLines(path_);
+    if (!lines)
+        return {};
+    return readFromLines(*lines, section, key);
+}
+
+void ProfileStore::applyToLines(QStringList& lines, const Change& change) {
+    const QString section = change.section.trimmed();
+    const qsizetype header = findSection(lines, section);
+    if (!change.key) {
+        if (header >= 0)
+            lines.erase(lines.begin() + header, lines.begin() + sectionEnd(lines, header));
+        return;
+    }
+    const QString key = change.key->trimmed();
+    const QString newLine = key + QLatin1Char('=') + change.value;
+    if (header < 0) {
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
+        return;
+    }
+    const qsizetype end = sectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const auto name = keyName(lines[i]);
+        if (name && sameName(*name, key)) {
+            lines[i] = newLine;
+            return;
+        }
+    }
+    // After the section's last non-blank line, so that a blank line between sections stays.
+    qsizetype insertAt = end;
+    while (insertAt > header + 1 && lines[insertAt - 1].trimmed().isEmpty())
+        --insertAt;
+    lines.insert(insertAt, newLine);
+}
+
+bool ProfileStore::apply(const std::vector<Change>& changes) {
+    const auto existing = TextFile::readLines(path_);
+    QStringList lines = existing.value_or(QStringList());
+    for (const Change& change : changes)
+        applyToLines(lines, change);
+    if (existing && lines == *existing)
+        return true;
+    if (!existing && lines.isEmpty())
+        return true; // deleting from a missing file creates nothing
+    return TextFile::writeLines(path_, lines);
+}
+
+bool ProfileStore::write(const QString& section, const QString& key, const QString& value) {
+    return apply({Change{section, key, value}});
+}
+
+bool ProfileStore::deleteSection(const QString& section) {
+    return apply({Change{section, std::nullopt, {}}});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The settings file in the Windows profile format, read and written with that format's rules:
+// names match without regard to case, names and values are trimmed, one pair of matching quotes
+// around a value is dropped, only lines starting with ";" are comments, the first of duplicate
+// sections or keys wins, and a read gives at most 254 characters. Writes keep comments, unknown
+// lines and the order of lines, end lines with CR LF and replace the file atomically.
+class ProfileStore {
+public:
+    static constexpr int kMaxValueLength = 254;
+
+    // One change: a value written, or, with no key, the whole section deleted.
+    struct Change {
+        QString section;
+        std::optional<QString> key;
+        QString value;
+    };
+
+    explicit ProfileStore(QString path);
+
+    const QString& path() const { return path_; }
+
+    // The value, or empty when the file, the section or the key is missing. Never fails.
+    QString read(const QString& section, const QString& key) const;
+
+    bool write(const QString& section, const QString& key, const QString& value);
+    bool deleteSection(const QString& section);
+    // Several changes gathered into one replacement of the file.
+    bool apply(const std::vector<Change>& changes);
+
+    // The reading and editing rules on the file's lines, without touching the disk.
+    static QString readFromLines(const QStringList& lines, const QString& section,
+                                 const QString& key);
+    static void applyToLines(QStringList& lines, const Change& change);
+
+private:
+    QString path_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts other programs, never through a shell.
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    // Starts the program and returns at once; false when it could not be started.
+    virtual bool startDetached(const QString& program, const QStringList& arguments,
+                               const QString& workingFolder) = 0;
+    // Runs the program and waits at most timeoutMs for it to end; false when it could not be
+    // started or did not end in time (it is then stopped).
+    virtual bool runAndWait(const QString& program, const QStringList& arguments,
+                            int timeoutMs) = 0;
+    // Shows a folder in the desktop's file manager.
+    virtual bool openFolder(const QString& folder) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Read-only access to the few registry values the program asks for, each by its full path
+// ("HKEY_CURRENT_USER\Software\...\Personal"). A missing value is nullopt, never an empty text.
+class Registry {
+public:
+    virtual ~Registry() = default;
+    virtual std::optional<QString> regRead(const QString& path) const = 0;
+};
+
+// Value paths that the program reads.
+namespace RegistryPaths {
+inline const QString kPersonal = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell "
+    "Folders\\Personal");
+inline const QString kStartup = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell "
+    "Folders\\Startup");
+inline const QString kSearchPage =
+    QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Internet Explorer\\Main\\Search Page");
+} // namespace RegistryPaths

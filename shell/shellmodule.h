@@ -1,0 +1,116 @@
+#pragma once
+
+#include "card/etatfiche.h"
+#include "shell/parametres.h"
+#include "shell/selectionencours.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Clock;
+class Dialogs;
+class ProgramStarter;
+class Registry;
+class Sound;
+
+// What the program takes from its outside world, handed in so that tests can replace each part.
+struct ShellEnvironment {
+    QString programFolder; // the folder of varnotek.ini, skins/, icones/, slide.wav, images
+    Registry* registry = nullptr;
+    Dialogs* dialogs = nullptr;
+    Clock* clock = nullptr;
+    ProgramStarter* starter = nullptr;
+    Sound* slideSound = nullptr;
+};
+
+// The program's shared module: it owns the program-wide state and creates, finds and closes the
+// windows by name, so that windows never include one another. One per program; a test builds
+// its own with only the windows it needs.
+class ShellModule : public QObject {
+    Q_OBJECT
+public:
+    using WindowFactory = std::function<std::unique_ptr<QWidget>(ShellModule&)>;
+
+    explicit ShellModule(ShellEnvironment environment, QObject* parent = nullptr);
+    ~ShellModule() override;
+
+    const ShellEnvironment& environment() const { return environment_; }
+    Registry& registry() const { return *environment_.registry; }
+    Dialogs& dialogs() const { return *environment_.dialogs; }
+    Clock& clock() const { return *environment_.clock; }
+    ProgramStarter& starter() const { return *environment_.starter; }
+    Sound& slideSound() const { return *environment_.slideSound; }
+
+    // "<program folder>/<name>"
+    QString programFile(const QString& name) const;
+    QString settingsPath() const { return programFile(QStringLiteral("varnotek.ini")); }
+
+    // The primary screen's width and height in twips.
+    int screenWidthTwips() const;
+    int screenHeightTwips() const;
+
+    // Program-wide state.
+    Parametres parametres;
+    TableExt tableExt;
+    SelectionEnCours selectionEnCours;
+    EtatFiche etatFiche; // ChampsFiche, the card request and ChampActif
+
+    // Windows by name ("av01", "av02", "fc01" ...). A window that is not open has no instance.
+    void registerWindow(const QString& name, WindowFactory factory);
+    bool hasFactory(const QString& name) const { return factories_.contains(name); }
+    // The open window, created (not shown) when it is not open; nullptr without a factory.
+    QWidget* loadWindow(const QString& name);
+    // Loads when needed, then shows the window.
+    QWidget* showWindow(const QString& name);
+    QWidget* findWindow(const QString& name) const;
+    // Unloads (deletes) the window; does nothing when it is not open.
+    void unloadWindow(const QString& name);
+
+    template <typename T> T* findWindowAs(const QString& name) const {
+        return qobject_cast<T*>(findWindow(name));
+    }
+
+    // The slide family. A slide-in plays the sound and slides the window in from the right
+    // screen edge; a slide-out of a window that is not open does nothing.
+    void EntreeAv02() { slideIn(QStringLiteral("av02"), kPace); }
+    void EntreeAv03() { slideIn(QStringLiteral("av03"), kPace); }
+    void EntreeAv04() { slideIn(QStringLiteral("av04"), kPace); }
+    void EntreeAv05() { slideIn(QStringLiteral("av05"), kPace); }
+    void EntreeAv98() { slideIn(QStringLiteral("av98"), kPace); }
+    void EntreeAprop() { slideIn(QStringLiteral("aprop"), kPace); }
+    void EntreeFc01() { slideIn(QStringLiteral("fc01"), kCardPace); }
+    void SortieAv02() { slideOut(QStringLiteral("av02"), kPace); }
+    void SortieAv03() { slideOut(QStringLiteral("av03"), kPace); }
+    void SortieAv04() { slideOut(QStringLiteral("av04"), kPace); }
+    void SortieAv05() { slideOut(QStringLiteral("av05"), kPace); }
+    void SortieAv98() { slideOut(QStringLiteral("av98"), kPace); }
+    void SortieAprop() { slideOut(QStringLiteral("aprop"), kPace); }
+    void SortieFc01();
+    // Open and fold the main window; roll its two panels down and up.
+    void OuvreMenu();
+    void FermeMenu();
+    void OuvreVignette(int index, int height);
+    void FermeVignette(int index, int height);
+
+    // Event passes per slide step.
+    static constexpr int kPace = 201;
+    static constexpr int kCardPace = 6;
+    static constexpr int kFoldPace = 3;
+
+signals:
+    void windowUnloaded(const QString& name);
+
+private:
+    void slideIn(const QString& name, int pace);
+    void slideOut(const QString& name, int pace);
+
+    ShellEnvironment environment_;
+    QHash<QString, WindowFactory> factories_;
+    QHash<QString, QPointer<QWidget>> windows_;
+};
