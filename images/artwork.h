@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+// The pictures built into the program: the default skin, the shared pointer, close box, tick and
+// cross, the tree's folders, the stopwatch digits and the tool icons. Every picture is painted
+// here at run time, so no binary picture lives in the source tree. Sizes are in pixels.
+//
+// Pictures that a skin may replace or that are saved as BMP (header, tab strip, launch buttons,
+// close picture, digits) are opaque; the small pictures shown over other controls (tick, cross,
+// folders, tool icons, tray pictures) have a transparent ground.
+class Artwork {
+  public:
+    // The default skin's background colour (231, 223, 231), as the decimal colour number text.
+    static constexpr unsigned kBackgroundNumber = 15196135;
+    static QColor background();
+
+    // The main window's header: 248 x 85.
+    static QImage header();
+    // The tab strip: 20 x 84, folded window (arrow pointing left) and open window (pointing right).
+    static QImage tabClosed();
+    static QImage tabOpen();
+    // Launch buttons 40 x 40: 1 time spent, 2 client card, 3 client folder, 4 tools.
+    // Any other index gives a plain 40 x 40 tile.
+    static QImage launchButton(int index);
+    // The close box of every docked window: 13 x 13.
+    static QImage closePicture();
+
+    // Tray pictures: folded window (opens the menu) and open window (folds it), at 16 and 32 px.
+    static QIcon trayClosed();
+    static QIcon trayOpen();
+    static QImage trayImage(bool open, int size);
+    // The program's own icon (window icon, default picture of a tool entry).
+    static QIcon programIcon();
+    static QImage programImage(int size);
+
+    // The folder tree's pictures: 16 x 16.
+    static QImage folderClosed();
+    static QImage folderOpen();
+    // Accept and cancel pictures: 16 x 16.
+    static QImage tick();
+    static QImage cross();
+    // The pointer of every clickable picture: 32 x 32, hot spot 12, 1.
+    static QCursor pointer();
+    static QImage pointerImage();
+
+    // Stopwatch digits 0 to 9: 15 x 24, seven segments in dark blue on a light ground.
+    // A value outside 0..9 gives the blank ground.
+    static QImage digit(int d);
+    // The two-dot separator between hours, minutes and seconds: 9 x 24.
+    static QImage separator();
+
+    // Tool icons: 32 x 32, numbered 0 to toolIconCount() - 1; toolIconName is the file's base
+    // name ("calculatrice" ...). Out of range gives a null image and an empty name.
+    static int toolIconCount();
+    static QImage toolIcon(int i);
+    static QString toolIconName(int i);
+};
