@@ -1,0 +1,97 @@
+#include "images/skinwriter.h"
+
+#include "images/artwork.h"
+#include "images/icowriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <utility>
+
+namespace {
+
+// Bitmaps have no transparency: small pictures are laid on the white of the lists they show in.
+QImage onWhite(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+} // namespace
+
+SkinWriter::SkinWriter(QString programFolder) : folder_(std::move(programFolder)) {}
+
+bool SkinWriter::makeFolder(const QString& path) {
+    if (QDir().mkpath(path))
+        return true;
+    error_ = QStringLiteral("cannot create the folder %1").arg(path);
+    return false;
+}
+
+bool SkinWriter::writeBytes(const QString& path, const QByteArray& bytes) {
+    // Written beside the target and renamed over it, so no reader ever sees half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error_ = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool SkinWriter::writeBmp(const QString& path, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        error_ = QStringLiteral("cannot encode %1").arg(path);
+        return false;
+    }
+    return writeBytes(path, bytes);
+}
+
+bool SkinWriter::write() {
+    const QDir program(folder_);
+    const QString skin = program.filePath(QStringLiteral("skins/DEFAUT"));
+    const QString icons = program.filePath(QStringLiteral("icones"));
+    if (!makeFolder(skin) || !makeFolder(icons))
+        return false;
+    const QDir skinDir(skin);
+    const QDir iconDir(icons);
+
+    const std::pair<const char*, QImage> bitmaps[] = {
+        {"fond.bmp", Artwork::header()},
+        {"ouvrir.bmp", Artwork::tabClosed()},
+        {"fermer.bmp", Artwork::tabOpen()},
+        {"bouton1.bmp", Artwork::launchButton(1)},
+        {"bouton2.bmp", Artwork::launchButton(2)},
+        {"bouton3.bmp", Artwork::launchButton(3)},
+        {"bouton4.bmp", Artwork::launchButton(4)},
+        {"folder1.bmp", onWhite(Artwork::folderClosed())},
+        {"folder2.bmp", onWhite(Artwork::folderOpen())},
+    };
+    for (const auto& [name, image] : bitmaps)
+        if (!writeBmp(skinDir.filePath(QLatin1String(name)), image))
+            return false;
+
+    const std::pair<const char*, bool> trayIcons[] = {{"ouvrir.ico", false}, {"fermer.ico", true}};
+    for (const auto& [name, open] : trayIcons) {
+        const QByteArray ico =
+            IcoWriter::build({Artwork::trayImage(open, 16), Artwork::trayImage(open, 32)});
+        if (!writeBytes(skinDir.filePath(QLatin1String(name)), ico))
+            return false;
+    }
+
+    for (int i = 0; i < Artwork::toolIconCount(); ++i) {
+        const QString name = Artwork::toolIconName(i) + QStringLiteral(".ico");
+        if (!writeBytes(iconDir.filePath(name), IcoWriter::build({Artwork::toolIcon(i)})))
+            return false;
+    }
+
+    return writeBytes(skinDir.filePath(QStringLiteral("couleur.txt")),
+                      QByteArray::number(Artwork::kBackgroundNumber) + "\r\n");
+}
