@@ -1,0 +1,281 @@
+#include "card/fichiervcard.h"
+
+#include "platform/textfile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+const QString FichierVcard::kMessageEnregistree =
+    QStringLiteral("Votre fiche a bien été enregistrée");
+const QString FichierVcard::kTitreEnregistree = QStringLiteral("Enregistement");
+
+namespace {
+
+const QLatin1Char kSeparateur(';');
+const QLatin1String kSeparateurEchappe("\\;");
+
+// A ";" inside a name or address part is escaped so that it does not shift the parts after it.
+QString echappe(const QString& valeur) {
+    QString out = valeur;
+    out.replace(kSeparateur, kSeparateurEchappe);
+    return out;
+}
+
+QString composants(std::initializer_list<const QString*> valeurs) {
+    QStringList parts;
+    for (const QString* valeur : valeurs)
+        parts << echappe(*valeur);
+    return parts.join(kSeparateur);
+}
+
+bool unSeulRempli(std::initializer_list<const QString*> valeurs) {
+    return std::any_of(valeurs.begin(), valeurs.end(),
+                       [](const QString* v) { return !v->isEmpty(); });
+}
+
+// The parts of an "N:" or "ADR" line. The line is cut at every ";" from `debut` on, except an
+// escaped "\;"; part 1 runs from the third character (after "N:") to the first cut, part k from
+// cut k - 1 to cut k or to the end of the line. Parts the line lacks are missing from the list.
+class Decoupage {
+  public:
+    Decoupage(const QString& ligne, qsizetype debut) : ligne_(ligne) {
+        for (qsizetype i = std::max<qsizetype>(debut, 0); i < ligne.size(); ++i) {
+            if (ligne[i] == kSeparateur && !(i > 0 && ligne[i - 1] == QLatin1Char('\\')))
+                coupes_.push_back(i);
+        }
+    }
+
+    // Part k (from 1), or nullopt when the line does not have it.
+    std::optional<QString> partie(int k) const {
+        if (k > static_cast<int>(coupes_.size()) + 1)
+            return std::nullopt;
+        const qsizetype debut = k == 1 ? 2 : coupes_[k - 2] + 1;
+        const qsizetype fin =
+            k - 1 < static_cast<int>(coupes_.size()) ? coupes_[k - 1] : ligne_.size();
+        QString texte = debut < fin ? ligne_.mid(debut, fin - debut) : QString();
+        texte.replace(kSeparateurEchappe, QString(kSeparateur));
+        return texte;
+    }
+
+    void affecte(int k, QString& champ) const {
+        if (auto valeur = partie(k))
+            champ = *valeur;
+    }
+
+  private:
+    const QString& ligne_;
+    std::vector<qsizetype> coupes_;
+};
+
+bool commencePar(const QString& ligne, QLatin1String balise) {
+    return ligne.startsWith(balise, Qt::CaseSensitive);
+}
+
+// Sets the field from a line starting with the tag; the value is the rest of the line.
+bool lit(const QString& ligne, QLatin1String balise, QString& champ) {
+    if (!commencePar(ligne, balise))
+        return false;
+    champ = ligne.mid(balise.size());
+    return true;
+}
+
+// Sets the field only while it is empty.
+void litPremier(const QString& ligne, QLatin1String balise, QString& champ) {
+    if (champ.isEmpty())
+        lit(ligne, balise, champ);
+}
+
+QString sansBlancs(const QString& texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+void litAdresse(const QString& ligne, qsizetype debut, QString& rue, QString& ville,
+                QString& region, QString& cp, QString& pays) {
+    const Decoupage parties(ligne, debut);
+    parties.affecte(3, rue);
+    parties.affecte(4, ville);
+    parties.affecte(5, region);
+    parties.affecte(6, cp);
+    parties.affecte(7, pays);
+}
+
+void traiteLigne(QString& ligne, ChampsFiche& c, FichierVcard::Dialecte dialecte) {
+    if (commencePar(ligne, QLatin1String("N:"))) {
+        const Decoupage parties(ligne, 0);
+        parties.affecte(1, c.NOM);
+        parties.affecte(2, c.PRENOM1);
+        parties.affecte(3, c.PRENOM2);
+        parties.affecte(4, c.GENRE);
+    }
+    lit(ligne, QLatin1String("FN:"), c.NOMTT);
+    lit(ligne, QLatin1String("TITLE:"), c.TITRE);
+    lit(ligne, QLatin1String("ORG:"), c.ORGANISATION);
+    lit(ligne, QLatin1String("EMAIL;PREF;INTERNET:"), c.EMAIL1);
+    lit(ligne, QLatin1String("EMAIL;INTERNET:"), c.EMAIL2);
+    // Quillet's first e-mail address: the first free of the two fields.
+    if (commencePar(ligne, QLatin1String("EMAIL:"))) {
+        QString& champ = sansBlancs(c.EMAIL1).isEmpty() ? c.EMAIL1 : c.EMAIL2;
+        lit(ligne, QLatin1String("EMAIL:"), champ);
+    }
+    lit(ligne, QLatin1String("URL:"), c.URL);
+
+    // The first line of a kind fills the first field: Quillet's short tag, then the long one.
+    litPremier(ligne, QLatin1String("TEL;WORK:"), c.TELWORK);
+    litPremier(ligne, QLatin1String("TEL;WORK;VOICE:"), c.TELWORK);
+    litPremier(ligne, QLatin1String("TEL;CELL:"), c.TELCELL);
+    litPremier(ligne, QLatin1String("TEL;CELL;VOICE:"), c.TELCELL);
+    litPremier(ligne, QLatin1String("TEL;HOME:"), c.TELHOME);
+    litPremier(ligne, QLatin1String("TEL;HOME;VOICE:"), c.TELHOME);
+    // The second field keeps the last long line of the kind.
+    lit(ligne, QLatin1String("TEL;WORK;VOICE:"), c.TELWORK2);
+    lit(ligne, QLatin1String("TEL;CELL;VOICE:"), c.TELCELL2);
+    lit(ligne, QLatin1String("TEL;HOME;VOICE:"), c.TELHOME2);
+
+    if (dialecte == FichierVcard::Dialecte::Quillet) {
+        // Quillet also takes the home address with parameters, and its first encoded line
+        // break as a blank.
+        if (commencePar(ligne, QLatin1String("ADR;HOME"))) {
+            const qsizetype saut = ligne.indexOf(QLatin1String("=0D=0A"));
+            if (saut >= 0)
+                ligne.replace(saut, 6, QLatin1String(" "));
+            const qsizetype deuxPoints = ligne.indexOf(QLatin1Char(':'));
+            litAdresse(ligne, deuxPoints >= 0 ? deuxPoints : 8, c.ADRHOMERUE, c.ADRHOMECITY,
+                       c.ADRHOMEDEP, c.ADRHOMECP, c.ADRHOMEPAYS);
+        }
+    } else if (commencePar(ligne, QLatin1String("ADR;HOME:"))) {
+        litAdresse(ligne, 8, c.ADRHOMERUE, c.ADRHOMECITY, c.ADRHOMEDEP, c.ADRHOMECP, c.ADRHOMEPAYS);
+    }
+    if (commencePar(ligne, QLatin1String("ADR;WORK:")))
+        litAdresse(ligne, 8, c.ADRWORKRUE, c.ADRWORKCITY, c.ADRWORKDEP, c.ADRWORKCP, c.ADRWORKPAYS);
+
+    lit(ligne, QLatin1String("SPOUSE:"), c.SPOUSE);
+    lit(ligne, QLatin1String("CHILDREN:"), c.CHILDREN);
+}
+
+void finDePassage(ChampsFiche& c) {
+    if (c.TELWORK2 == c.TELWORK)
+        c.TELWORK2.clear();
+    if (c.TELCELL2 == c.TELCELL)
+        c.TELCELL2.clear();
+    if (c.TELHOME2 == c.TELHOME)
+        c.TELHOME2.clear();
+    // One leading control character goes at every pass.
+    for (QString* champ : {&c.TELWORK, &c.TELWORK2, &c.TELCELL, &c.TELCELL2, &c.TELHOME,
+                           &c.TELHOME2, &c.EMAIL1, &c.EMAIL2}) {
+        if (!champ->isEmpty() && champ->front().unicode() < 32)
+            champ->remove(0, 1);
+    }
+}
+
+// The lines the reader keeps, in file order.
+QStringList lignesGardees(const QStringList& lignes, FichierVcard::Dialecte dialecte) {
+    if (lignes.isEmpty() || lignes.front().isEmpty())
+        return lignes.mid(0, 1);
+    if (dialecte == FichierVcard::Dialecte::Varnotek)
+        return lignes;
+    QStringList gardees{lignes.front()};
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QString& ligne = lignes[i];
+        if (ligne.startsWith(QLatin1String("    ")))
+            continue; // continuation line
+        gardees << ligne;
+        if (ligne.startsWith(QLatin1String("END:VCARD")))
+            break;
+    }
+    return gardees;
+}
+
+} // namespace
+
+ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte) {
+    ChampsFiche champs;
+    QStringList gardees = lignesGardees(lignes, dialecte);
+    // The Windows program kept at most 100 lines and made 100 passes, each ending with the
+    // clean-up: a longer card is read to its end, and a shorter one still gets its 100 passes.
+    const qsizetype passages = std::max<qsizetype>(100, gardees.size());
+    for (qsizetype i = 0; i < passages; ++i) {
+        if (i < gardees.size())
+            traiteLigne(gardees[i], champs, dialecte);
+        finDePassage(champs);
+    }
+    return champs;
+}
+
+bool FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte) {
+    champs = ChampsFiche{};
+    const auto lignes = TextFile::readLines(chemin);
+    if (!lignes)
+        return false;
+    champs = LitLignes(*lignes, dialecte);
+    return true;
+}
+
+QStringList FichierVcard::Lignes(const ChampsFiche& c, Dialecte dialecte) {
+    const bool quillet = dialecte == Dialecte::Quillet;
+    QStringList lignes{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1")};
+    const auto ajoute = [&lignes](const char* balise, const QString& valeur) {
+        if (!valeur.isEmpty())
+            lignes << QLatin1String(balise) + valeur;
+    };
+    if (unSeulRempli({&c.NOM, &c.PRENOM1, &c.PRENOM2, &c.GENRE}))
+        lignes << QStringLiteral("N:") + composants({&c.NOM, &c.PRENOM1, &c.PRENOM2, &c.GENRE});
+    ajoute("FN:", c.NOMTT);
+    ajoute("TITLE:", c.TITRE);
+    ajoute("ORG:", c.ORGANISATION);
+    ajoute(quillet ? "EMAIL:" : "EMAIL;PREF;INTERNET:", c.EMAIL1);
+    ajoute("EMAIL;INTERNET:", c.EMAIL2);
+    ajoute("URL:", c.URL);
+    ajoute(quillet ? "TEL;WORK:" : "TEL;WORK;VOICE:", c.TELWORK);
+    ajoute(quillet ? "TEL;HOME:" : "TEL;HOME;VOICE:", c.TELHOME);
+    ajoute(quillet ? "TEL;CELL:" : "TEL;CELL;VOICE:", c.TELCELL);
+    ajoute("TEL;WORK;VOICE:", c.TELWORK2);
+    ajoute("TEL;HOME;VOICE:", c.TELHOME2);
+    ajoute("TEL;CELL;VOICE:", c.TELCELL2);
+    if (unSeulRempli({&c.ADRHOMERUE, &c.ADRHOMECITY, &c.ADRHOMEDEP, &c.ADRHOMECP, &c.ADRHOMEPAYS}))
+        lignes << QStringLiteral("ADR;HOME:;;") +
+                      composants({&c.ADRHOMERUE, &c.ADRHOMECITY, &c.ADRHOMEDEP, &c.ADRHOMECP,
+                                  &c.ADRHOMEPAYS});
+    if (unSeulRempli({&c.ADRWORKRUE, &c.ADRWORKCITY, &c.ADRWORKDEP, &c.ADRWORKCP, &c.ADRWORKPAYS}))
+        lignes << QStringLiteral("ADR;WORK:;;") +
+                      composants({&c.ADRWORKRUE, &c.ADRWORKCITY, &c.ADRWORKDEP, &c.ADRWORKCP,
+                                  &c.ADRWORKPAYS});
+    ajoute("SPOUSE:", c.SPOUSE);
+    ajoute("CHILDREN:", c.CHILDREN);
+    lignes << QStringLiteral("END:VCARD");
+    return lignes;
+}
+
+FichierVcard::ResultatEcriture FichierVcard::EcritFiche(const QString& chemin,
+                                                        const ChampsFiche& champs,
+                                                        Dialecte dialecte, bool command1Visible) {
+    if (!TextFile::writeLines(chemin, Lignes(champs, dialecte)))
+        return ResultatEcriture::Echec;
+    return command1Visible ? ResultatEcriture::EnregistreeAvecMessage
+                           : ResultatEcriture::Enregistree;
+}
+
+FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoisi,
+                                                       const QString& chemin) {
+    if (sansBlancs(clientChoisi).isEmpty())
+        return ResultatStub::Existante;
+    // An existing card, even an empty one, is never touched.
+    if (QFile(chemin).exists())
+        return ResultatStub::Existante;
+    const qsizetype blanc = clientChoisi.indexOf(QLatin1Char(' '));
+    const QString nom = blanc < 0 ? clientChoisi : clientChoisi.left(blanc);
+    const QString prenom = blanc < 0 ? QString() : clientChoisi.mid(blanc + 1);
+    const QStringList lignes{
+        QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1"),
+        QStringLiteral("N:") + echappe(nom) + kSeparateur + echappe(prenom) + QStringLiteral(";;"),
+        QStringLiteral("FN:") + nom + QLatin1Char(' ') + prenom, QStringLiteral("END:VCARD")};
+    return TextFile::writeLines(chemin, lignes) ? ResultatStub::Creee : ResultatStub::Echec;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "card/champsfiche.h"
+
+#include <QString>
+#include <QStringList>
+
+// The client card file: a subset of vCard 2.1 in two dialects that differ only in the tags of
+// the first e-mail address and of the first phone of each kind. Each program writes its own
+// dialect; both readers understand the other program's tags.
+class FichierVcard {
+  public:
+    enum class Dialecte { Varnotek, Quillet };
+
+    enum class ResultatEcriture {
+        Echec,                  // the file could not be written; no message is shown
+        Enregistree,            // written; the card window closes without a message
+        EnregistreeAvecMessage, // written; the card window confirms with kMessageEnregistree
+    };
+
+    enum class ResultatStub { Existante, Creee, Echec };
+
+    static const QString kMessageEnregistree;
+    static const QString kTitreEnregistree;
+
+    // Empties the record, then fills it from the file. False (record empty) when the file
+    // cannot be read.
+    static bool LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte);
+    // The same on lines already read, for callers that hold the text.
+    static ChampsFiche LitLignes(const QStringList& lignes, Dialecte dialecte);
+
+    // Replaces the whole file with the record. The confirmation is asked for only when the card
+    // window works through its Open and Save dialogs (its open button Command1 is visible).
+    static ResultatEcriture EcritFiche(const QString& chemin, const ChampsFiche& champs,
+                                       Dialecte dialecte, bool command1Visible);
+    static QStringList Lignes(const ChampsFiche& champs, Dialecte dialecte);
+
+    // The five-line card made for a new client at the selector's OK; an existing card is never
+    // touched. Nothing is made for an empty or blank client name (Existante is then returned
+    // too: there is nothing for the caller to re-read).
+    static ResultatStub CreeFicheVide(const QString& clientChoisi, const QString& chemin);
+};
