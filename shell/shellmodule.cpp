@@ -1,13 +1,16 @@
 #include "shell/shellmodule.h"
 
 #include "platform/winvalues.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/selecteurinterface.h"
+#include "shell/ti01.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
 ShellModule::ShellModule(ShellEnvironment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {}
+    : QObject(parent), environment_(std::move(environment)), ti01_(new Ti01(this)) {}
 
 ShellModule::~ShellModule() {
     for (const auto& window : std::as_const(windows_))
@@ -26,6 +29,15 @@ int ShellModule::screenWidthTwips() const {
 int ShellModule::screenHeightTwips() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? WinValues::pixelsToTwips(screen->geometry().height()) : 0;
+}
+
+void ShellModule::setSelecteur(std::unique_ptr<SelecteurInterface> selecteur) {
+    selecteur_ = std::move(selecteur);
+}
+
+void ShellModule::retirePrincipale(FenetrePrincipale* principale) {
+    if (principale_ == principale)
+        principale_ = nullptr;
 }
 
 void ShellModule::registerWindow(const QString& name, WindowFactory factory) {
@@ -97,3 +109,11 @@ void ShellModule::OuvreMenu() {}
 void ShellModule::FermeMenu() {}
 void ShellModule::OuvreVignette(int, int) {}
 void ShellModule::FermeVignette(int, int) {}
+
+void ShellModule::LitParametres() {}
+void ShellModule::ChargeSkin() {}
+void ShellModule::InstalleSkins() {}
+QString ShellModule::RepMesDocuments() const {
+    return {};
+}
+void ShellModule::MoteurParDefaut() {}

@@ -15,6 +15,9 @@
 
 class Clock;
 class Dialogs;
+class FenetrePrincipale;
+class SelecteurInterface;
+class Ti01;
 class ProgramStarter;
 class Registry;
 class Sound;
@@ -34,7 +37,7 @@ struct ShellEnvironment {
 // its own with only the windows it needs.
 class ShellModule : public QObject {
     Q_OBJECT
-public:
+  public:
     using WindowFactory = std::function<std::unique_ptr<QWidget>(ShellModule&)>;
 
     explicit ShellModule(ShellEnvironment environment, QObject* parent = nullptr);
@@ -72,6 +75,20 @@ public:
     // Unloads (deletes) the window; does nothing when it is not open.
     void unloadWindow(const QString& name);
 
+    // The client and matter selector on the main window; nullptr until the program registers
+    // one. The module owns it.
+    void setSelecteur(std::unique_ptr<SelecteurInterface> selecteur);
+    SelecteurInterface* selecteur() const { return selecteur_.get(); }
+
+    // The main window's parts that the slides and the skin use; nullptr while it is not loaded.
+    void setPrincipale(FenetrePrincipale* principale) { principale_ = principale; }
+    // Withdraws the main window, unless a newer one has registered since.
+    void retirePrincipale(FenetrePrincipale* principale);
+    FenetrePrincipale* principale() const { return principale_; }
+
+    // The hidden holder of the two tray pictures; it lives as long as the module.
+    Ti01& ti01() const { return *ti01_; }
+
     template <typename T> T* findWindowAs(const QString& name) const {
         return qobject_cast<T*>(findWindow(name));
     }
@@ -103,14 +120,30 @@ public:
     static constexpr int kCardPace = 6;
     static constexpr int kFoldPace = 3;
 
-signals:
+    // Settings and skins.
+    // Fills parametres and tableExt from the settings file, keeps the start-with-session
+    // shortcut in line with the setting and applies the skin.
+    void LitParametres();
+    // Applies the skin folder RepSkin to the main window and to TI01's tray pictures.
+    void ChargeSkin();
+    // First-run set-up of the default skin and the tool icons with the companion program.
+    void InstalleSkins();
+    // The user's documents folder.
+    QString RepMesDocuments() const;
+    // MoteurRecherche := the desktop's search page, empty when it has none.
+    void MoteurParDefaut();
+
+  signals:
     void windowUnloaded(const QString& name);
 
-private:
+  private:
     void slideIn(const QString& name, int pace);
     void slideOut(const QString& name, int pace);
 
     ShellEnvironment environment_;
+    std::unique_ptr<SelecteurInterface> selecteur_;
+    FenetrePrincipale* principale_ = nullptr;
+    Ti01* ti01_ = nullptr; // child of the module
     QHash<QString, WindowFactory> factories_;
     QHash<QString, QPointer<QWidget>> windows_;
 };

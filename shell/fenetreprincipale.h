@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class TrayIcon;
+
+// What the shared module needs of the main window to open, fold, roll and dress it. The main
+// window registers itself with the module when it loads and withdraws when it is destroyed.
+class FenetrePrincipale {
+  public:
+    virtual ~FenetrePrincipale() = default;
+
+    // av01 itself.
+    virtual QWidget* fenetre() = 0;
+    // True while the tab strip shows o1's picture (the window is folded).
+    virtual bool estFermee() const = 0;
+    // The tab strip Picture3 shows o2's picture (open) or o1's picture (folded).
+    virtual void montreOngletOuvert() = 0;
+    virtual void montreOngletFerme() = 0;
+    // Height of the header Picture1, in twips.
+    virtual int hauteurEntete() const = 0;
+    // The sliding panels: 0 the letter strip, 1 the selection panel; nullptr for another index.
+    virtual QWidget* vignette(int index) = 0;
+    // Backgrounds of vignette(0), vignette(1), identite, NewDoss and Saisie; a colour that is
+    // not a number leaves them as they are.
+    virtual void repeintPanneaux(const QString& couleurFond) = 0;
+    virtual TrayIcon& trayIco() = 0;
+    // The skin's pictures and colour on the main window's own controls; a missing file or a
+    // colour that is not a number leaves the control concerned as it was.
+    virtual void chargeSkin(const QString& repSkin, const QString& couleurFond) = 0;
+};
