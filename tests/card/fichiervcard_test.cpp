@@ -1,0 +1,282 @@
+#include "card/fichiervcard.h"
+#include "support/tempenv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using Dialecte = FichierVcard::Dialecte;
+using Champ = QString ChampsFiche::*;
+
+ChampsFiche fiche(std::initializer_list<std::pair<Champ, const char*>> valeurs) {
+    ChampsFiche c;
+    for (const auto& [champ, valeur] : valeurs)
+        c.*champ = QString::fromUtf8(valeur);
+    return c;
+}
+
+QByteArray litOctets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+void ecritOctets(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+// Every field set, distinct values, with the characters that matter to the format.
+ChampsFiche ficheComplete() {
+    ChampsFiche c;
+    int n = 0;
+    for (Champ champ : ChampsFiche::kOrder)
+        c.*champ = QStringLiteral("v%1 é").arg(++n);
+    c.NOM = QStringLiteral("A;B");
+    c.ADRHOMERUE = QStringLiteral("1; rue X");
+    c.ADRWORKPAYS = QStringLiteral(";");
+    c.TITRE = QStringLiteral("   ");
+    return c;
+}
+
+// ---- Writers ----------------------------------------------------------------------------
+
+struct CasEcriture {
+    const char* nom;
+    ChampsFiche champs;
+    QByteArray varnotek;
+    QByteArray quillet;
+};
+
+TEST(FichierVcardEcriture, WritesEachDialectByteForByte) {
+    const QByteArray complete =
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN:A\\;B;v2 \xC3\xA9;v3 \xC3\xA9;v4 \xC3\xA9\r\n"
+        "FN:v5 \xC3\xA9\r\nTITLE:   \r\nORG:v7 \xC3\xA9\r\n%E1v8 \xC3\xA9\r\n"
+        "EMAIL;INTERNET:v9 \xC3\xA9\r\nURL:v10 \xC3\xA9\r\n%TWv11 \xC3\xA9\r\n%THv12 \xC3\xA9\r\n"
+        "%TCv13 \xC3\xA9\r\nTEL;WORK;VOICE:v14 \xC3\xA9\r\nTEL;HOME;VOICE:v15 \xC3\xA9\r\n"
+        "TEL;CELL;VOICE:v16 \xC3\xA9\r\n"
+        "ADR;HOME:;;1\\; rue X;v19 \xC3\xA9;v20 \xC3\xA9;v18 \xC3\xA9;v21 \xC3\xA9\r\n"
+        "ADR;WORK:;;v22 \xC3\xA9;v24 \xC3\xA9;v25 \xC3\xA9;v23 \xC3\xA9;\\;\r\n"
+        "SPOUSE:v27 \xC3\xA9\r\nCHILDREN:v28 \xC3\xA9\r\nEND:VCARD\r\n";
+    QByteArray completeV = complete;
+    completeV.replace("%E1", "EMAIL;PREF;INTERNET:")
+        .replace("%TW", "TEL;WORK;VOICE:")
+        .replace("%TH", "TEL;HOME;VOICE:")
+        .replace("%TC", "TEL;CELL;VOICE:");
+    QByteArray completeQ = complete;
+    completeQ.replace("%E1", "EMAIL:")
+        .replace("%TW", "TEL;WORK:")
+        .replace("%TH", "TEL;HOME:")
+        .replace("%TC", "TEL;CELL:");
+
+    const QByteArray vide = "BEGIN:VCARD\r\nVERSION:2.1\r\nEND:VCARD\r\n";
+    const QByteArray genre = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;;;M.\r\nEND:VCARD\r\n";
+    const QByteArray pays = "BEGIN:VCARD\r\nVERSION:2.1\r\nADR;HOME:;;;;;;France\r\nEND:VCARD\r\n";
+    const CasEcriture cas[] = {
+        {"empty", ChampsFiche{}, vide, vide},
+        {"GENRE only", fiche({{&ChampsFiche::GENRE, "M."}}), genre, genre},
+        {"ADRHOMEPAYS only", fiche({{&ChampsFiche::ADRHOMEPAYS, "France"}}), pays, pays},
+        {"full", ficheComplete(), completeV, completeQ},
+    };
+    TempEnv env;
+    for (const auto& c : cas) {
+        for (const auto& [dialecte, attendu] :
+             {std::pair{Dialecte::Varnotek, c.varnotek}, std::pair{Dialecte::Quillet, c.quillet}}) {
+            const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+            EXPECT_EQ(FichierVcard::EcritFiche(chemin, c.champs, dialecte, false),
+                      FichierVcard::ResultatEcriture::Enregistree)
+                << c.nom;
+            EXPECT_EQ(litOctets(chemin), attendu)
+                << c.nom << (dialecte == Dialecte::Quillet ? " (Quillet)" : " (Varnotek)");
+        }
+    }
+}
+
+TEST(FichierVcardEcriture, ReplacesTheFileAndAsksForTheMessageOnlyWithTheOpenButton) {
+    TempEnv env;
+    const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+    ecritOctets(chemin, QByteArray(5000, 'x'));
+    EXPECT_EQ(FichierVcard::EcritFiche(chemin, ChampsFiche{}, Dialecte::Quillet, true),
+              FichierVcard::ResultatEcriture::EnregistreeAvecMessage);
+    EXPECT_EQ(litOctets(chemin), "BEGIN:VCARD\r\nVERSION:2.1\r\nEND:VCARD\r\n");
+    EXPECT_EQ(FichierVcard::kMessageEnregistree,
+              QString::fromUtf8("Votre fiche a bien été enregistrée"));
+    EXPECT_EQ(FichierVcard::kTitreEnregistree, QStringLiteral("Enregistement"));
+}
+
+TEST(FichierVcardEcriture, FailureIsReportedWithoutMessage) {
+    TempEnv env;
+    ecritOctets(env.file(QStringLiteral("fichier")), "x");
+    EXPECT_EQ(FichierVcard::EcritFiche(env.file(QStringLiteral("fichier/fiche.vcf")),
+                                       ficheComplete(), Dialecte::Quillet, true),
+              FichierVcard::ResultatEcriture::Echec);
+}
+
+// ---- Readers ----------------------------------------------------------------------------
+
+struct CasLecture {
+    const char* nom;
+    QByteArray octets;
+    ChampsFiche varnotek;
+    ChampsFiche quillet;
+};
+
+QByteArray carte(const QByteArray& corps) {
+    return "BEGIN:VCARD\r\nVERSION:2.1\r\n" + corps + "END:VCARD\r\n";
+}
+
+QByteArray longueCarte() {
+    QByteArray corps;
+    for (int i = 0; i < 150; ++i)
+        corps += "NOTE:ligne\r\n";
+    return carte(corps + "N:Loin;Tard\r\nTEL;WORK;VOICE:\t5\r\n");
+}
+
+TEST(FichierVcardLecture, ReadsEachCaseInBothDialects) {
+    using C = ChampsFiche;
+    const ChampsFiche abc = fiche({{&C::TELWORK, "A"}, {&C::TELWORK2, "C"}});
+    const ChampsFiche homes =
+        fiche({{&C::TELCELL, "M"}, {&C::TELHOME, "H1"}, {&C::TELHOME2, "H2"}});
+    const ChampsFiche nomSeul = fiche({{&C::NOM, "Nomfamille"}});
+    const ChampsFiche nomGenre =
+        fiche({{&C::NOM, "Nomfamille"}, {&C::PRENOM1, "Prenom"}, {&C::GENRE, "M."}});
+    const ChampsFiche rueVille = fiche({{&C::ADRHOMERUE, "12 rue X"}, {&C::ADRHOMECITY, "Paris"}});
+    const ChampsFiche quilletComplet = fiche({{&C::EMAIL1, "a@x"},
+                                              {&C::EMAIL2, "b@x"},
+                                              {&C::TELWORK, "W1"},
+                                              {&C::TELWORK2, "W2"},
+                                              {&C::TELHOME, "H1"},
+                                              {&C::TELCELL, "C1"}});
+    const ChampsFiche longue =
+        fiche({{&C::NOM, "Loin"}, {&C::PRENOM1, "Tard"}, {&C::TELWORK, "5"}});
+
+    const CasLecture cas[] = {
+        {"phones A B C", carte("TEL;WORK;VOICE:A\r\nTEL;WORK;VOICE:B\r\nTEL;WORK;VOICE:C\r\n"), abc,
+         abc},
+        {"phones A B A", carte("TEL;WORK;VOICE:A\r\nTEL;WORK;VOICE:B\r\nTEL;WORK;VOICE:A\r\n"),
+         fiche({{&C::TELWORK, "A"}}), fiche({{&C::TELWORK, "A"}})},
+        {"mobile before homes",
+         carte("TEL;CELL;VOICE:M\r\nTEL;HOME;VOICE:H1\r\nTEL;HOME;VOICE:H2\r\n"), homes, homes},
+        {"control characters", carte("TEL;HOME;VOICE:\tH\r\nEMAIL;INTERNET:\x01\x02@\r\n"),
+         fiche({{&C::TELHOME, "H"}, {&C::EMAIL2, "@"}}),
+         fiche({{&C::TELHOME, "H"}, {&C::EMAIL2, "@"}})},
+        {"first line empty", "\r\nBEGIN:VCARD\r\nN:X;Y\r\nEND:VCARD\r\n", C{}, C{}},
+        {"zero bytes", "", C{}, C{}},
+        {"lower-case tags", carte("n:X;Y\r\ntel;work;voice:1\r\nfn:Z\r\n"), C{}, C{}},
+        {"N with one part", carte("N:Nomfamille\r\n"), nomSeul, nomSeul},
+        {"N with five parts", carte("N:Nomfamille;Prenom;;M.;\r\n"), nomGenre, nomGenre},
+        {"short address", carte("ADR;HOME:;;12 rue X;Paris\r\n"), rueVille, rueVille},
+        {"two cards",
+         carte("N:Un;Premier\r\nTEL;WORK;VOICE:1\r\n") + carte("N:Deux\r\nTEL;WORK;VOICE:2\r\n"),
+         fiche({{&C::NOM, "Deux"},
+                {&C::PRENOM1, "Premier"},
+                {&C::TELWORK, "1"},
+                {&C::TELWORK2, "2"}}),
+         fiche({{&C::NOM, "Un"}, {&C::PRENOM1, "Premier"}, {&C::TELWORK, "1"}})},
+        {"continuation and encoded line break",
+         carte("ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;1 rue X=0D=0ABat. B;Lyon;;;France\r\n"
+               "    suite de la ligne\r\n"),
+         C{},
+         fiche({{&C::ADRHOMERUE, "1 rue X Bat. B"},
+                {&C::ADRHOMECITY, "Lyon"},
+                {&C::ADRHOMEPAYS, "France"}})},
+        {"Quillet's tags",
+         carte("EMAIL:a@x\r\nEMAIL:b@x\r\nTEL;WORK:W1\r\nTEL;WORK;VOICE:W2\r\n"
+               "TEL;HOME:H1\r\nTEL;CELL:C1\r\n"),
+         quilletComplet, quilletComplet},
+        {"escaped separators", carte("N:A\\;B;C\r\nADR;WORK:;;r\\;1;;;;\\;\r\n"),
+         fiche({{&C::NOM, "A;B"},
+                {&C::PRENOM1, "C"},
+                {&C::ADRWORKRUE, "r;1"},
+                {&C::ADRWORKPAYS, ";"}}),
+         fiche({{&C::NOM, "A;B"},
+                {&C::PRENOM1, "C"},
+                {&C::ADRWORKRUE, "r;1"},
+                {&C::ADRWORKPAYS, ";"}})},
+        {"Windows-1252 and bare LF", "BEGIN:VCARD\nN:\xC9tude;J\xE9r\xF4me\nEND:VCARD\n",
+         fiche({{&C::NOM, "Étude"}, {&C::PRENOM1, "Jérôme"}}),
+         fiche({{&C::NOM, "Étude"}, {&C::PRENOM1, "Jérôme"}})},
+        {"more than 100 lines", longueCarte(), longue, longue},
+    };
+
+    TempEnv env;
+    const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+    for (const auto& c : cas) {
+        ecritOctets(chemin, c.octets);
+        for (const auto& [dialecte, attendu] :
+             {std::pair{Dialecte::Varnotek, c.varnotek}, std::pair{Dialecte::Quillet, c.quillet}}) {
+            ChampsFiche lu = ficheComplete(); // the reader empties the record first
+            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, dialecte)) << c.nom;
+            for (int i = 0; i < ChampsFiche::kCount; ++i) {
+                const Champ champ = ChampsFiche::kOrder[i];
+                EXPECT_EQ(lu.*champ, attendu.*champ)
+                    << c.nom << (dialecte == Dialecte::Quillet ? " (Quillet)" : " (Varnotek)")
+                    << " field " << i;
+            }
+        }
+    }
+}
+
+TEST(FichierVcardLecture, EveryDialectReadsEveryOtherBackWhole) {
+    TempEnv env;
+    const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+    const ChampsFiche complete = ficheComplete();
+    for (Dialecte ecrivain : {Dialecte::Varnotek, Dialecte::Quillet}) {
+        ASSERT_NE(FichierVcard::EcritFiche(chemin, complete, ecrivain, false),
+                  FichierVcard::ResultatEcriture::Echec);
+        for (Dialecte lecteur : {Dialecte::Varnotek, Dialecte::Quillet}) {
+            ChampsFiche lu;
+            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, lecteur));
+            EXPECT_EQ(lu, complete) << int(ecrivain) << " read by " << int(lecteur);
+        }
+    }
+}
+
+TEST(FichierVcardLecture, MissingFileFailsWithAnEmptyRecord) {
+    TempEnv env;
+    ChampsFiche lu = ficheComplete();
+    EXPECT_FALSE(
+        FichierVcard::LitFiche(env.file(QStringLiteral("absente.vcf")), lu, Dialecte::Varnotek));
+    EXPECT_EQ(lu, ChampsFiche{});
+}
+
+// ---- Card stub ---------------------------------------------------------------------------
+
+TEST(FichierVcardStub, WritesFiveLinesForANewClientOnly) {
+    TempEnv env;
+    const QString second = env.file(QStringLiteral("Nomfamille,Prenom Second.vcf"));
+    EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Nomfamille Prenom Second"), second),
+              FichierVcard::ResultatStub::Creee);
+    EXPECT_EQ(litOctets(second), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;Prenom Second;;\r\n"
+                                 "FN:Nomfamille Prenom Second\r\nEND:VCARD\r\n");
+
+    const QString seul = env.file(QStringLiteral("Nomfamille.vcf"));
+    EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Nomfamille"), seul),
+              FichierVcard::ResultatStub::Creee);
+    EXPECT_EQ(litOctets(seul),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;;;\r\nFN:Nomfamille \r\nEND:VCARD\r\n");
+
+    // An existing card, even an empty one, is left alone.
+    const QString vide = env.file(QStringLiteral("Vide,Client.vcf"));
+    ecritOctets(vide, "");
+    EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Vide Client"), vide),
+              FichierVcard::ResultatStub::Existante);
+    EXPECT_EQ(litOctets(vide), "");
+
+    const QString blanc = env.file(QStringLiteral("blanc.vcf"));
+    for (const char* client : {"", "   "}) {
+        EXPECT_EQ(FichierVcard::CreeFicheVide(QString::fromUtf8(client), blanc),
+                  FichierVcard::ResultatStub::Existante);
+        EXPECT_FALSE(QFile::exists(blanc));
+    }
+
+    ecritOctets(env.file(QStringLiteral("fichier")), "x");
+    EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("A B"),
+                                          env.file(QStringLiteral("fichier/A,B.vcf"))),
+              FichierVcard::ResultatStub::Echec);
+}
+
+} // namespace
