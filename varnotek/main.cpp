@@ -4,6 +4,7 @@
 #include "platform/qtprogramstarter.h"
 #include "platform/wavsound.h"
 #include "shell/shellmodule.h"
+#include "timelog/av02.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
     ShellModule shell({programFolder, &registry, &dialogs, &clock, &starter, &slideSound});
 
     // The main window and the others are registered here as they come.
+    shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
     return 0;
 }

@@ -1,0 +1,148 @@
+#include "fauxmonde.h"
+#include "shell/shellmodule.h"
+#include "support/tempenv.h"
+#include "timelog/av02.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Av02Test : public ::testing::Test {
+  protected:
+    Av02Test() : shell_({env_.path(), nullptr, &dialogues_, &horloge_, nullptr, &son_}) {
+        shell_.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
+        shell_.selectionEnCours.ClientChoisi = "Nomfamille Prenom";
+        shell_.selectionEnCours.DossierChoisi = "Contrat bail";
+        shell_.selectionEnCours.CheminClient = env_.path() + "/client/";
+        QDir(env_.path()).mkdir("client");
+    }
+
+    Av02* ouvre() { return qobject_cast<Av02*>(shell_.showWindow("av02")); }
+
+    // The digits shown, read back by comparing each place with the pictures Chiffre(0..9).
+    static QString horlogeAffichee(Av02* w) {
+        QString texte;
+        for (const char* nom : {"h1", "h2", "p1", "m1", "m2", "p2", "s1", "s2"}) {
+            if (nom[0] == 'p') {
+                texte += ':';
+                continue;
+            }
+            const QImage place = w->findChild<QLabel*>(nom)->pixmap().toImage();
+            QChar lu = '?';
+            for (int d = 0; d < 10; ++d) {
+                auto* c = w->findChild<QLabel*>(QStringLiteral("Chiffre(%1)").arg(d));
+                if (c->pixmap().toImage() == place)
+                    lu = QChar('0' + d);
+            }
+            texte += lu;
+        }
+        return texte;
+    }
+
+    QByteArray journal() const {
+        QFile f(shell_.selectionEnCours.CheminClient + "Temps_Passés.prn");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+
+    static void videEvenements() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TempEnv env_;
+    HorlogeManuelle horloge_{QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3))};
+    DialoguesNotes dialogues_;
+    SonMuet son_;
+    ShellModule shell_;
+};
+
+} // namespace
+
+TEST_F(Av02Test, HorlogeEtDateDuDepart) {
+    Av02* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->x(), 1920);
+    EXPECT_EQ(w->y(), 0);
+    EXPECT_TRUE(w->findChild<QLabel*>("AffDate")->text().startsWith("Mardi 13 "));
+    auto* timer = w->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+
+    EXPECT_EQ(horlogeAffichee(w), "00:00:00");
+    horloge_.avance(1);
+    w->AfficheChrono();
+    EXPECT_EQ(horlogeAffichee(w), "00:00:01");
+    horloge_.avance(3724);
+    w->AfficheChrono();
+    EXPECT_EQ(horlogeAffichee(w), "01:02:05");
+}
+
+TEST_F(Av02Test, HorlogePasseMinuitSansRepartirAZero) {
+    horloge_.regle(QDateTime(QDate(2011, 12, 13), QTime(23, 59, 50)));
+    Av02* w = ouvre();
+    horloge_.avance(20);
+    w->AfficheChrono();
+    EXPECT_EQ(horlogeAffichee(w), "00:00:20");
+}
+
+TEST_F(Av02Test, ValiderEnregistreLeTempsEtFermeLeChronometre) {
+    Av02* w = ouvre();
+    // The selection made afterwards does not change a running stopwatch.
+    shell_.selectionEnCours.ClientChoisi = "Autre";
+    horloge_.regle(QDateTime(QDate(2011, 12, 13), QTime(10, 20, 0)));
+    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    videEvenements();
+    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(journal(), "Client\tDossier\tDate\tD\xC3\xA9"
+                         "but\tTemps pass\xC3\xA9\r\n"
+                         "Nomfamille Prenom\tContrat bail\t13/12/2011\t09:05:03\t01:14:57\r\n");
+    EXPECT_TRUE(dialogues_.messages.isEmpty());
+}
+
+TEST_F(Av02Test, CaseDeFermetureNEnregistreRien) {
+    Av02* w = ouvre();
+    horloge_.avance(60);
+    QTest::mouseClick(w->findChild<QLabel*>("Picture2"), Qt::LeftButton);
+    videEvenements();
+    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(journal(), "<absent>");
+}
+
+TEST_F(Av02Test, DossierClientAbsentLeTempsEstSignaleEtPasPerdu) {
+    shell_.selectionEnCours.CheminClient = env_.path() + "/manquant/";
+    Av02* w = ouvre();
+    horloge_.avance(30);
+    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    videEvenements();
+    ASSERT_EQ(dialogues_.messages.size(), 1);
+    EXPECT_TRUE(dialogues_.messages[0].contains("Temps_Passés.prn"));
+    ASSERT_EQ(shell_.findWindow("av02"), w);
+    EXPECT_TRUE(w->findChild<QTimer*>("Timer1")->isActive());
+
+    // Once the folder is back, a second stop logs the whole time.
+    QDir(env_.path()).mkdir("manquant");
+    horloge_.avance(15);
+    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    videEvenements();
+    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_TRUE(journal().endsWith("\t09:05:03\t00:00:45\r\n"));
+}
+
+TEST_F(Av02Test, JournalSousUnFichierOrdinaireLaisseLaFenetreOuverte) {
+    QFile bloc(env_.file("bloc"));
+    ASSERT_TRUE(bloc.open(QIODevice::WriteOnly));
+    bloc.close();
+    shell_.selectionEnCours.CheminClient = env_.file("bloc") + "/client/";
+    Av02* w = ouvre();
+    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    videEvenements();
+    EXPECT_EQ(dialogues_.messages.size(), 1);
+    EXPECT_EQ(shell_.findWindow("av02"), w);
+    EXPECT_TRUE(w->isVisible());
+}

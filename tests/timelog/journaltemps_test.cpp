@@ -1,0 +1,84 @@
+#include "support/tempenv.h"
+#include "timelog/chrono.h"
+#include "timelog/journaltemps.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime instant(int y, int mo, int d, int h, int mi, int s) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+QByteArray contenu(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+} // namespace
+
+TEST(Chrono, TexteDureeDecoupeHeuresMinutesSecondes) {
+    EXPECT_EQ(Chrono::texteDuree(0), "00:00:00");
+    EXPECT_EQ(Chrono::texteDuree(3725), "01:02:05");
+    EXPECT_EQ(Chrono::texteDuree(9 * 3600 + 5 * 60 + 3), "09:05:03");
+    EXPECT_EQ(Chrono::texteDuree(86399), "23:59:59");
+    EXPECT_EQ(Chrono::texteDuree(25 * 3600), "25:00:00");
+}
+
+TEST(Chrono, CompteDepuisLInstantDuDepartMemeApresMinuit) {
+    const Chrono c("A", "", "/x/", instant(2011, 12, 13, 23, 59, 30));
+    EXPECT_EQ(c.DebutChrono(), 23 * 3600 + 59 * 60 + 30);
+    EXPECT_EQ(c.secondesEcoulees(instant(2011, 12, 14, 0, 0, 45)), 75);
+    // A clock set back before the start never gives a negative time.
+    EXPECT_EQ(c.secondesEcoulees(instant(2011, 12, 13, 23, 0, 0)), 0);
+}
+
+TEST(Chrono, ArretEnMoinsDUneSecondeDonneZero) {
+    const QDateTime depart = QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3, 200));
+    const Chrono c("A", "", "/x/", depart);
+    EXPECT_EQ(c.secondesEcoulees(depart.addMSecs(700)), 0);
+}
+
+TEST(Chrono, DateAfficheeCommenceParLeJour) {
+    const QString texte = Chrono::texteDate(instant(2011, 12, 13, 9, 5, 3));
+    EXPECT_TRUE(texte.startsWith("Mardi 13 ")) << texte.toStdString();
+    EXPECT_TRUE(texte.endsWith(" 2011 09:05:03")) << texte.toStdString();
+    EXPECT_TRUE(Chrono::texteDate(instant(2011, 12, 11, 0, 0, 0)).startsWith("Dimanche 11 "));
+}
+
+TEST(JournalTemps, PremierArretCreeLEnTeteEtLeSuivantAjouteUneLigne) {
+    TempEnv env;
+    const QString dossier = env.path() + "/";
+    const Chrono c("Nomfamille Prenom", "Contrat bail", dossier, instant(2011, 12, 13, 9, 5, 3));
+    ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 10, 20, 0)));
+    const QByteArray entete = "Client\tDossier\tDate\tD\xC3\xA9"
+                              "but\tTemps pass\xC3\xA9\r\n";
+    const QByteArray ligne1 = "Nomfamille Prenom\tContrat bail\t13/12/2011\t09:05:03\t01:14:57\r\n";
+    EXPECT_EQ(contenu(dossier + "Temps_Passés.prn"), entete + ligne1);
+
+    const Chrono vide("Nomfamille Prenom", "", dossier, instant(2011, 12, 14, 8, 0, 0));
+    ASSERT_TRUE(JournalTemps::enregistre(vide, instant(2011, 12, 14, 8, 0, 9)));
+    EXPECT_EQ(contenu(dossier + "Temps_Passés.prn"),
+              entete + ligne1 + "Nomfamille Prenom\t\t14/12/2011\t08:00:00\t00:00:09\r\n");
+}
+
+TEST(JournalTemps, ArretApresMinuitDonneLaDateDeLArretEtLaDureeVraie) {
+    TempEnv env;
+    const QString dossier = env.path() + "/";
+    const Chrono c("A", "B", dossier, instant(2011, 12, 13, 23, 30, 0));
+    ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 14, 0, 15, 10)));
+    EXPECT_TRUE(
+        contenu(dossier + "Temps_Passés.prn").endsWith("A\tB\t14/12/2011\t23:30:00\t00:45:10\r\n"));
+}
+
+TEST(JournalTemps, JournalImpossibleAEcrireEstSignaleEtRienNEstCree) {
+    TempEnv env;
+    QFile bloc(env.file("fichier"));
+    ASSERT_TRUE(bloc.open(QIODevice::WriteOnly));
+    bloc.write("x");
+    bloc.close();
+    const Chrono c("A", "", env.file("fichier") + "/client/", instant(2011, 12, 13, 9, 0, 0));
+    EXPECT_FALSE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
+    EXPECT_EQ(contenu(env.file("fichier")), "x");
+}

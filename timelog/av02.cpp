@@ -1,0 +1,186 @@
+#include "timelog/av02.h"
+
+#include "images/artwork.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/winvalues.h"
+#include "shell/shellmodule.h"
+#include "timelog/journaltemps.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+int px(int twips) {
+    return WinValues::twipsToPixels(twips);
+}
+
+void placer(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QColor couleurFond(const ShellModule& shell) {
+    return WinValues::colourFromText(shell.parametres.CouleurFond)
+        .value_or(WinValues::colourFromNumber(15196135));
+}
+
+void peindreFond(QWidget* w, const QColor& couleur) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, couleur);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+QPixmap image(const QImage& i, int width, int height) {
+    return QPixmap::fromImage(
+        i.scaled(px(width), px(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+Chrono chronoDeLaSelection(const ShellModule& shell) {
+    const SelectionEnCours& s = shell.selectionEnCours;
+    return Chrono(s.ClientChoisi, s.DossierChoisi, s.CheminClient, shell.clock().now());
+}
+
+} // namespace
+
+Av02::Av02(ShellModule& shell, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
+      chrono_(chronoDeLaSelection(shell)) {
+    setObjectName(QStringLiteral("av02"));
+    setWindowTitle(QStringLiteral("Varnotek"));
+    peindreFond(this, WinValues::colourFromNumber(0xE0E0E0));
+
+    Picture1_ = new QLabel(this);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    placer(Picture1_, 0, 0, 3720, 1275);
+
+    Picture2_ = new QLabel(Picture1_);
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    placer(Picture2_, 3450, 90, 195, 195);
+    Picture2_->setPixmap(QPixmap::fromImage(Artwork::closePicture()));
+    Picture2_->setCursor(Artwork::pointer());
+    Picture2_->installEventFilter(this);
+
+    AffDate_ = new QLabel(Picture1_);
+    AffDate_->setObjectName(QStringLiteral("AffDate"));
+    placer(AffDate_, 120, 120, 3285, 300);
+    AffDate_->setFrameShape(QFrame::Box);
+    AffDate_->setAlignment(Qt::AlignCenter);
+    QFont police(QStringLiteral("Comic Sans MS"));
+    police.setPointSizeF(9.75);
+    AffDate_->setFont(police);
+
+    SSPanel1_ = new QFrame(Picture1_);
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    placer(SSPanel1_, 120, 525, 1905, 555);
+    SSPanel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    const QPixmap separateur = image(Artwork::separator(), 135, 360);
+    const std::array<const char*, 8> noms = {"h1", "h2", "p1", "m1", "m2", "p2", "s1", "s2"};
+    const std::array<int, 8> gauches = {90, 330, 570, 720, 960, 1200, 1350, 1590};
+    std::size_t chiffre = 0;
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        auto* place = new QLabel(SSPanel1_);
+        place->setObjectName(QString::fromLatin1(noms[i]));
+        const bool estSeparateur = noms[i][0] == 'p';
+        placer(place, gauches[i], 90, estSeparateur ? 135 : 225, 360);
+        if (estSeparateur)
+            place->setPixmap(separateur);
+        else
+            chiffresAffiches_[chiffre++] = place;
+    }
+
+    for (int d = 0; d < 10; ++d) {
+        auto* c = new QLabel(this);
+        c->setObjectName(QStringLiteral("Chiffre(%1)").arg(d));
+        placer(c, 0, 0, 225, 360);
+        c->setPixmap(image(Artwork::digit(d), 225, 360));
+        c->hide();
+        Chiffre_[static_cast<std::size_t>(d)] = c;
+    }
+
+    SSCommand2_ = new QPushButton(QStringLiteral("VALIDER"), Picture1_);
+    SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
+    placer(SSCommand2_, 2100, 590, 1455, 435);
+    SSCommand2_->setIcon(QIcon(QPixmap::fromImage(Artwork::tick())));
+    connect(SSCommand2_, &QPushButton::clicked, this, &Av02::EnregistreTemps);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1000);
+    connect(Timer1_, &QTimer::timeout, this, &Av02::AfficheChrono);
+
+    DemarreChrono();
+}
+
+void Av02::DemarreChrono() {
+    // The window waits just beyond the right screen edge until its slide brings it in.
+    move(px(shell_.screenWidthTwips()), 0);
+    resize(Picture1_->size());
+    const QColor fond = couleurFond(shell_);
+    peindreFond(SSPanel1_, fond);
+    peindreFond(AffDate_, fond);
+    AffDate_->setText(Chrono::texteDate(chrono_.instantDebut()));
+    afficheDuree(0);
+    Timer1_->start();
+}
+
+void Av02::afficheDuree(std::int64_t secondes) {
+    const QString texte = Chrono::texteDuree(secondes);
+    // "hh:mm:ss": the digits stand at 0, 1, 3, 4, 6 and 7.
+    const std::array<int, 6> positions = {0, 1, 3, 4, 6, 7};
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const int d = texte.at(positions[i]).digitValue();
+        if (d >= 0 && d <= 9)
+            chiffresAffiches_[i]->setPixmap(Chiffre_[static_cast<std::size_t>(d)]->pixmap());
+    }
+}
+
+void Av02::AfficheChrono() {
+    afficheDuree(chrono_.secondesEcoulees(shell_.clock().now()));
+}
+
+void Av02::EnregistreTemps() {
+    const QDateTime arret = shell_.clock().now();
+    if (!JournalTemps::enregistre(chrono_, arret)) {
+        // The time would be lost: say so and keep counting, so that a later stop logs it.
+        shell_.dialogs().message(
+            QStringLiteral("Le temps passé n'a pas pu être enregistré dans le fichier\n%1\n"
+                           "Le chronomètre continue.")
+                .arg(JournalTemps::fichier(chrono_.CheminChrono())),
+            QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
+        return;
+    }
+    ShellModule& shell = shell_; // the slide-out unloads this window
+    shell.SortieAv02();
+    shell.OuvreMenu();
+}
+
+void Av02::FermeChrono() {
+    ShellModule& shell = shell_;
+    shell.SortieAv02();
+    if (!shell.parametres.TrayActif)
+        shell.OuvreMenu();
+}
+
+bool Av02::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !entre_) {
+        entre_ = true;
+        shell_.EntreeAv02();
+    }
+    return QWidget::event(e);
+}
+
+bool Av02::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Picture2_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        FermeChrono();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}

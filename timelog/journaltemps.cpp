@@ -1,0 +1,36 @@
+#include "timelog/journaltemps.h"
+
+#include "platform/textfile.h"
+#include "timelog/chrono.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+const QString JournalTemps::kNomFichier = QStringLiteral("Temps_Passés.prn");
+
+QString JournalTemps::fichier(const QString& cheminClient) {
+    return cheminClient + kNomFichier;
+}
+
+QString JournalTemps::enTete() {
+    return QStringList{QStringLiteral("Client"), QStringLiteral("Dossier"), QStringLiteral("Date"),
+                       QStringLiteral("Début"), QStringLiteral("Temps passé")}
+        .join(QLatin1Char('\t'));
+}
+
+QString JournalTemps::ligne(const Chrono& chrono, const QDateTime& arret) {
+    return QStringList{chrono.ClientChrono(), chrono.DossierChrono(),
+                       Chrono::texteJour(arret.date()), Chrono::texteDuree(chrono.DebutChrono()),
+                       Chrono::texteDuree(chrono.secondesEcoulees(arret))}
+        .join(QLatin1Char('\t'));
+}
+
+bool JournalTemps::enregistre(const Chrono& chrono, const QDateTime& arret) {
+    const QString chemin = fichier(chrono.CheminChrono());
+    QStringList lignes;
+    // Header and record go in one append, so a failure leaves no header without its record.
+    if (!QFileInfo(chemin).isFile())
+        lignes << enTete();
+    lignes << ligne(chrono, arret);
+    return TextFile::appendLines(chemin, lignes);
+}
