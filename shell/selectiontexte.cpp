@@ -1,0 +1,66 @@
+#include "shell/selectiontexte.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+// Runs the focus procedure on its box's FocusIn; owned by the box.
+class FiltreFocus : public QObject {
+  public:
+    FiltreFocus(QWidget* boite, QString& champActif) : QObject(boite), champActif_(champActif) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            SelectionTexte::applique(qobject_cast<QWidget*>(watched), champActif_);
+        return false;
+    }
+
+  private:
+    QString& champActif_;
+};
+
+} // namespace
+
+QString SelectionTexte::sansEspaces(const QString& texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte.at(debut) == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+void SelectionTexte::applique(QString& champActif) {
+    applique(QApplication::focusWidget(), champActif);
+}
+
+void SelectionTexte::applique(QWidget* controle, QString& champActif) {
+    if (!controle)
+        return;
+    if (auto* ligne = qobject_cast<QLineEdit*>(controle)) {
+        const QString texte = sansEspaces(ligne->text());
+        if (texte != ligne->text())
+            ligne->setText(texte);
+        ligne->selectAll();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(controle)) {
+        const QString texte = sansEspaces(plain->toPlainText());
+        if (texte != plain->toPlainText())
+            plain->setPlainText(texte);
+        plain->selectAll();
+    } else if (auto* riche = qobject_cast<QTextEdit*>(controle)) {
+        const QString texte = sansEspaces(riche->toPlainText());
+        if (texte != riche->toPlainText())
+            riche->setPlainText(texte);
+        riche->selectAll();
+    }
+    champActif = controle->objectName();
+}
+
+void SelectionTexte::surPriseDeFocus(QWidget* boite, QString& champActif) {
+    boite->installEventFilter(new FiltreFocus(boite, champActif));
+}
