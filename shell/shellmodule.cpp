@@ -1,12 +1,21 @@
 #include "shell/shellmodule.h"
 
+#include "platform/profilestore.h"
+#include "platform/programstarter.h"
+#include "platform/registry.h"
+#include "platform/sound.h"
+#include "platform/trayicon.h"
 #include "platform/winvalues.h"
+#include "shell/chargeurparametres.h"
 #include "shell/fenetreprincipale.h"
+#include "shell/glissement.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
 ShellModule::ShellModule(ShellEnvironment environment, QObject* parent)
@@ -86,17 +95,63 @@ void ShellModule::unloadWindow(const QString& name) {
     emit windowUnloaded(name);
 }
 
-// Placeholder moves until the animated slides land: each goes straight to its final place.
-void ShellModule::slideIn(const QString& name, int /*pace*/) {
+namespace {
+const QString kInfoOuvrir = QStringLiteral("Varnotek - Ouvrir menu...");
+const QString kInfoFermer = QStringLiteral("Varnotek - Fermer menu...");
+// The Top of a rolled-down panel, and what the folded main window leaves on screen.
+constexpr int kHautVignette = 1170;
+constexpr int kOnglet = 300;
+
+int gaucheTwips(const QWidget* window) {
+    return WinValues::pixelsToTwips(window->x());
+}
+int largeurTwips(const QWidget* window) {
+    return WinValues::pixelsToTwips(window->width());
+}
+
+void placeGauche(QWidget* window, int twips) {
+    window->move(WinValues::twipsToPixels(twips), window->y());
+}
+} // namespace
+
+void ShellModule::joueSon() {
+    if (environment_.slideSound)
+        environment_.slideSound->play();
+}
+
+// Moves a window's Left from where it stands to `fin`, then puts it exactly at the place that
+// `finale` computes from its sizes as they are after the loop.
+void ShellModule::glisse(QWidget* window, int fin, int pas, int passes,
+                         const std::function<int(const QWidget*)>& finale) {
+    QPointer<QWidget> suivie(window);
+    if (parametres.VitesseAffichage != 0) {
+        Glissement::boucle(gaucheTwips(window), fin, pas, passes, [&suivie](int gauche) {
+            if (suivie)
+                placeGauche(suivie, gauche);
+        });
+    }
+    // An event handler run during the loop may have closed the window.
+    if (suivie)
+        placeGauche(suivie, finale(suivie));
+}
+
+void ShellModule::slideIn(const QString& name, int pace) {
+    joueSon();
     QWidget* window = findWindow(name);
     if (!window)
         return;
-    window->move(WinValues::twipsToPixels(screenWidthTwips()) - window->width(), window->y());
+    const int ecran = screenWidthTwips();
+    glisse(window, ecran - largeurTwips(window), -parametres.VitesseAffichage, pace,
+           [ecran](const QWidget* w) { return ecran - largeurTwips(w); });
 }
 
-void ShellModule::slideOut(const QString& name, int /*pace*/) {
-    if (!findWindow(name))
+void ShellModule::slideOut(const QString& name, int pace) {
+    QWidget* window = findWindow(name);
+    if (!window)
         return;
+    const int ecran = screenWidthTwips();
+    glisse(window, ecran, parametres.VitesseAffichage, pace,
+           [ecran](const QWidget*) { return ecran; });
     unloadWindow(name);
 }
 
@@ -105,15 +160,145 @@ void ShellModule::SortieFc01() {
     etatFiche.ChargeFiche = false;
 }
 
-void ShellModule::OuvreMenu() {}
-void ShellModule::FermeMenu() {}
-void ShellModule::OuvreVignette(int, int) {}
-void ShellModule::FermeVignette(int, int) {}
-
-void ShellModule::LitParametres() {}
-void ShellModule::ChargeSkin() {}
-void ShellModule::InstalleSkins() {}
-QString ShellModule::RepMesDocuments() const {
-    return {};
+void ShellModule::OuvreMenu() {
+    FenetrePrincipale* principale = principale_;
+    if (!principale)
+        return;
+    principale->montreOngletOuvert();
+    principale->repeintPanneaux(parametres.CouleurFond);
+    if (parametres.TrayActif) {
+        principale->trayIco().setPicture(ti01_->Img(2));
+        principale->trayIco().setTooltip(kInfoFermer);
+    }
+    joueSon();
+    QWidget* window = principale->fenetre();
+    const int ecran = screenWidthTwips();
+    glisse(window, ecran - largeurTwips(window), -parametres.VitesseAffichage, kPace,
+           [ecran](const QWidget* w) { return ecran - largeurTwips(w); });
 }
-void ShellModule::MoteurParDefaut() {}
+
+void ShellModule::FermeMenu() {
+    FenetrePrincipale* principale = principale_;
+    if (!principale)
+        return;
+    int decalage = kOnglet;
+    if (parametres.TrayActif) {
+        decalage = 0;
+        principale->trayIco().setPicture(ti01_->Img(1));
+        principale->trayIco().setTooltip(kInfoOuvrir);
+    }
+    fermeVignettesOuvertes();
+    principale->montreOngletFerme();
+    joueSon();
+    const int fin = screenWidthTwips() - decalage;
+    glisse(principale->fenetre(), fin, parametres.VitesseAffichage, kFoldPace,
+           [fin](const QWidget*) { return fin; });
+}
+
+void ShellModule::fermeVignettesOuvertes() {
+    if (!principale_)
+        return;
+    if (QWidget* lettres = principale_->vignette(0); lettres && !lettres->isHidden())
+        FermeVignette(0, 520);
+    if (!principale_)
+        return;
+    if (QWidget* selection = principale_->vignette(1); selection && !selection->isHidden())
+        FermeVignette(1, 1950);
+}
+
+// One pass of a roll: the panel's Top, then the main window as high as the panel's bottom.
+void ShellModule::placeVignette(QWidget* panel, int haut, int hauteur) {
+    panel->move(panel->x(), WinValues::twipsToPixels(haut));
+    if (QWidget* window = panel->window())
+        window->resize(window->width(), WinValues::twipsToPixels(haut + hauteur));
+}
+
+void ShellModule::OuvreVignette(int index, int height) {
+    fermeVignettesOuvertes();
+    if (!principale_)
+        return;
+    QPointer<QWidget> panel = principale_->vignette(index);
+    if (!panel)
+        return;
+    panel->show();
+    const int debut = principale_->hauteurEntete() - height;
+    if (parametres.VitesseAffichage != 0) {
+        Glissement::boucle(debut, kHautVignette, parametres.VitesseAffichage, kPace,
+                           [&panel, height](int haut) {
+                               if (panel)
+                                   placeVignette(panel, haut, height);
+                           });
+    }
+    if (panel)
+        placeVignette(panel, kHautVignette, height);
+}
+
+void ShellModule::FermeVignette(int index, int height) {
+    if (!principale_)
+        return;
+    QPointer<QWidget> panel = principale_->vignette(index);
+    if (!panel)
+        return;
+    const int fin = principale_->hauteurEntete() - height;
+    if (parametres.VitesseAffichage != 0) {
+        Glissement::boucle(kHautVignette, fin, -parametres.VitesseAffichage, kPace,
+                           [&panel, height](int haut) {
+                               if (panel)
+                                   placeVignette(panel, haut, height);
+                           });
+    }
+    if (!panel)
+        return;
+    // The header may have changed during the loop: the end is read again.
+    const int finale = principale_ ? principale_->hauteurEntete() - height : fin;
+    placeVignette(panel, finale, height);
+    panel->hide();
+}
+
+void ShellModule::LitParametres() {
+    ChargeurParametres(*this).LitParametres();
+}
+
+QString ShellModule::RepMesDocuments() const {
+    // A desktop without a documents folder: the usual place under the home folder.
+    return registry()
+        .regRead(RegistryPaths::kPersonal)
+        .value_or(QDir::homePath() + QStringLiteral("/Documents"));
+}
+
+void ShellModule::MoteurParDefaut() {
+    parametres.MoteurRecherche = registry().regRead(RegistryPaths::kSearchPage).value_or(QString());
+}
+
+void ShellModule::ChargeSkin() {
+    const QString rep = parametres.RepSkin;
+    if (principale_)
+        principale_->chargeSkin(rep, parametres.CouleurFond);
+    const auto icone = [&rep](const char* nom) -> std::optional<QIcon> {
+        const QString path = QDir(rep).filePath(QLatin1String(nom));
+        QPixmap picture;
+        if (!picture.load(path))
+            return std::nullopt;
+        return QIcon(path);
+    };
+    if (const auto ouvrir = icone("ouvrir.ico"))
+        ti01_->setImg(1, *ouvrir);
+    if (const auto fermer = icone("fermer.ico"))
+        ti01_->setImg(2, *fermer);
+}
+
+void ShellModule::InstalleSkins() {
+    QFile couleur(programFile(QStringLiteral("skins/DEFAUT/couleur.txt")));
+    if (couleur.open(QIODevice::ReadOnly))
+        return;
+    // The companion writes the default skin and the tool icons beside the program. It is
+    // waited for, within bounds, so that the skin it writes is applied at this very start; one
+    // that cannot start or does not end in time changes nothing.
+    if (!starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages))
+        return;
+    ProfileStore(settingsPath())
+        .apply({{QStringLiteral("General"), QStringLiteral("Skins"),
+                 programFile(QStringLiteral("skins/DEFAUT"))},
+                {QStringLiteral("General"), QStringLiteral("Icones"),
+                 programFile(QStringLiteral("icones"))}});
+}

@@ -119,6 +119,8 @@ class ShellModule : public QObject {
     static constexpr int kPace = 201;
     static constexpr int kCardPace = 6;
     static constexpr int kFoldPace = 3;
+    // How long the start-up waits for the companion that writes the default skin, in ms.
+    static constexpr int kAttenteImages = 5000;
 
     // Settings and skins.
     // Fills parametres and tableExt from the settings file, keeps the start-with-session
@@ -139,6 +141,11 @@ class ShellModule : public QObject {
   private:
     void slideIn(const QString& name, int pace);
     void slideOut(const QString& name, int pace);
+    void joueSon();
+    void glisse(QWidget* window, int fin, int pas, int passes,
+                const std::function<int(const QWidget*)>& finale);
+    void fermeVignettesOuvertes();
+    static void placeVignette(QWidget* panel, int haut, int hauteur);
 
     ShellEnvironment environment_;
     std::unique_ptr<SelecteurInterface> selecteur_;

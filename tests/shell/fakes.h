@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/programstarter.h"
+#include "platform/sound.h"
+#include "platform/tableregistry.h"
+#include "shell/shellmodule.h"
+#include "support/tempenv.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// A sound that counts its plays.
+class FakeSound : public Sound {
+  public:
+    void play() override { ++plays; }
+    int plays = 0;
+};
+
+// A starter that records what it was asked to run and runs a stand-in instead.
+class FakeStarter : public ProgramStarter {
+  public:
+    bool startDetached(const QString& program, const QStringList&, const QString&) override {
+        started << program;
+        return true;
+    }
+    bool runAndWait(const QString& program, const QStringList&, int timeoutMs) override {
+        ran << program;
+        lastTimeout = timeoutMs;
+        if (onRun)
+            onRun();
+        return runResult;
+    }
+    bool openFolder(const QString&) override { return true; }
+
+    QStringList started;
+    QStringList ran;
+    int lastTimeout = 0;
+    bool runResult = true;
+    std::function<void()> onRun;
+};
+
+// A module over a temporary program folder, a table registry whose documents and autostart
+// folders lie in that folder too, a counting sound and a recording starter.
+struct ShellFixture {
+    ShellFixture() {
+        env.makeFolder(QStringLiteral("prog"));
+        env.makeFolder(QStringLiteral("docs"));
+        registry.set(RegistryPaths::kPersonal, env.file(QStringLiteral("docs")));
+        registry.set(RegistryPaths::kStartup, env.file(QStringLiteral("autostart")));
+        ShellEnvironment e;
+        e.programFolder = env.file(QStringLiteral("prog"));
+        e.registry = &registry;
+        e.starter = &starter;
+        e.slideSound = &sound;
+        module = std::make_unique<ShellModule>(e);
+    }
+
+    TempEnv env;
+    TableRegistry registry;
+    FakeSound sound;
+    FakeStarter starter;
+    std::unique_ptr<ShellModule> module;
+};
