@@ -4,17 +4,27 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRadialGradient>
 #include <array>
+#include <cmath>
 
 namespace {
 
-// The palette, built around the default skin's lilac grey.
+// The palette, built around the default skin's lilac grey (231, 223, 231).
 const QColor kLilac(231, 223, 231);
-const QColor kLight(247, 244, 248);
-const QColor kShade(206, 195, 210);
-const QColor kPlum(104, 80, 124);
-const QColor kPlumDark(70, 52, 86);
-const QColor kInk(0, 0, 128);
+const QColor kPaper(250, 248, 251);
+const QColor kMist(238, 233, 239);
+const QColor kShade(214, 203, 217);
+const QColor kEdge(178, 163, 186);
+const QColor kPlumLight(150, 124, 170);
+const QColor kPlum(112, 86, 134);
+const QColor kPlumDark(72, 54, 90);
+const QColor kNavy(22, 32, 138);
+const QColor kSteel(150, 158, 172);
+const QColor kSteelDark(88, 96, 112);
+const QColor kOchre(236, 188, 84);
+const QColor kOchreLight(252, 222, 140);
+const QColor kOchreDark(168, 118, 36);
 
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -22,12 +32,284 @@ QImage canvas(int width, int height, const QColor& fill = Qt::transparent) {
     return image;
 }
 
-struct Painter : QPainter {
+QColor withAlpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+class Painter : public QPainter {
+  public:
     explicit Painter(QImage* image) : QPainter(image) {
         setRenderHint(QPainter::Antialiasing);
         setRenderHint(QPainter::SmoothPixmapTransform);
     }
 };
+
+QLinearGradient vertical(double top, double bottom, const QColor& from, const QColor& to) {
+    QLinearGradient gradient(0, top, 0, bottom);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    return gradient;
+}
+
+// The launch buttons' places on the header, from its left edge.
+constexpr std::array<int, 4> kButtonLeft{23, 77, 130, 183};
+constexpr int kButtonTop = 20;
+constexpr int kButtonSize = 40;
+
+// ---- launch button glyphs, drawn in a 40 x 40 tile ----
+
+void drawStopwatch(QPainter& p) {
+    const QPointF centre(20, 22.5);
+    const double radius = 11.5;
+    // Crown and side button.
+    p.setPen(QPen(kPlumDark, 1));
+    p.setBrush(vertical(6, 10, kSteel, kSteelDark));
+    p.drawRoundedRect(QRectF(17.5, 6.5, 5, 4), 1, 1);
+    p.drawRect(QRectF(19, 9.5, 2, 2.5));
+    p.save();
+    p.translate(centre);
+    p.rotate(45);
+    p.drawRoundedRect(QRectF(-1.5, -radius - 3.5, 3, 3), 0.8, 0.8);
+    p.restore();
+    // Case and face.
+    QRadialGradient ring(centre.x() - 3, centre.y() - 4, radius + 4);
+    ring.setColorAt(0, kPlumLight);
+    ring.setColorAt(1, kPlumDark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ring);
+    p.drawEllipse(centre, radius + 1.5, radius + 1.5);
+    QRadialGradient face(centre.x() - 3, centre.y() - 4, radius);
+    face.setColorAt(0, Qt::white);
+    face.setColorAt(1, QColor(232, 228, 240));
+    p.setBrush(face);
+    p.drawEllipse(centre, radius - 0.5, radius - 0.5);
+    // Time already counted: a soft sector from twelve o'clock.
+    p.setBrush(withAlpha(kPlumLight, 70));
+    p.drawPie(QRectF(centre.x() - 8, centre.y() - 8, 16, 16), 90 * 16, -125 * 16);
+    // Marks of the quarters.
+    p.setPen(QPen(kPlumDark, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * M_PI / 6;
+        const double outer = radius - 2;
+        const double inner = i % 3 == 0 ? radius - 4.5 : radius - 3;
+        p.setPen(QPen(i % 3 == 0 ? kPlumDark : kEdge, i % 3 == 0 ? 1.3 : 1, Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(
+            QPointF(centre.x() + outer * std::sin(angle), centre.y() - outer * std::cos(angle)),
+            QPointF(centre.x() + inner * std::sin(angle), centre.y() - inner * std::cos(angle)));
+    }
+    // The hand.
+    const double hand = -125 * M_PI / 180;
+    p.setPen(QPen(QColor(190, 40, 60), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, QPointF(centre.x() - 8 * std::sin(hand), centre.y() - 8 * std::cos(hand)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlumDark);
+    p.drawEllipse(centre, 1.6, 1.6);
+}
+
+void drawCard(QPainter& p) {
+    // A filing card with its tab, a portrait and lines of text.
+    QPainterPath card;
+    card.addRoundedRect(QRectF(6.5, 11.5, 27, 19), 2, 2);
+    QPainterPath tab;
+    tab.addRoundedRect(QRectF(9.5, 8.5, 9, 5), 1.5, 1.5);
+    const QPainterPath shape = card.united(tab);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(kPlumDark, 40));
+    p.drawPath(shape.translated(1, 1.5));
+    p.setPen(QPen(QColor(70, 92, 150), 1));
+    p.setBrush(vertical(8, 31, Qt::white, QColor(232, 238, 250)));
+    p.drawPath(shape);
+    // Portrait.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 222, 242));
+    p.drawRoundedRect(QRectF(9, 14, 10, 13), 1.5, 1.5);
+    p.setBrush(QColor(70, 92, 150));
+    p.drawEllipse(QPointF(14, 18), 2.6, 2.6);
+    QPainterPath shoulders;
+    shoulders.moveTo(9.5, 27);
+    shoulders.cubicTo(9.5, 21.5, 18.5, 21.5, 18.5, 27);
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+    // Lines of text.
+    p.setPen(QPen(kPlum, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(21.5, 16), QPointF(30, 16));
+    p.setPen(QPen(kEdge, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(21.5, 20), QPointF(30, 20));
+    p.drawLine(QPointF(21.5, 23.5), QPointF(28, 23.5));
+    p.drawLine(QPointF(21.5, 27), QPointF(29, 27));
+}
+
+void drawFolder(QPainter& p, double x, double y, double w, double h, double lift) {
+    // A manila folder: back with its tab, a sheet, the front tilted open by "lift".
+    QPainterPath back;
+    back.moveTo(x, y + h);
+    back.lineTo(x, y + 2);
+    back.quadTo(x, y, x + 2, y);
+    back.lineTo(x + w * 0.36, y);
+    back.lineTo(x + w * 0.36 + 3, y + 3);
+    back.lineTo(x + w - 1.5, y + 3);
+    back.quadTo(x + w, y + 3, x + w, y + 4.5);
+    back.lineTo(x + w, y + h);
+    back.closeSubpath();
+    p.setPen(QPen(kOchreDark, 1));
+    p.setBrush(vertical(y, y + h, kOchre, kOchreDark.lighter(130)));
+    p.drawPath(back);
+    // The sheet inside.
+    p.setPen(QPen(kEdge, 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(x + 3, y + 5.5 - lift * 0.4, w - 6, h - 6));
+    // The front.
+    QPainterPath front;
+    front.moveTo(x, y + h);
+    front.lineTo(x + lift, y + 7);
+    front.lineTo(x + w + lift, y + 7);
+    front.lineTo(x + w, y + h);
+    front.closeSubpath();
+    p.setPen(QPen(kOchreDark, 1));
+    p.setBrush(vertical(y + 7, y + h, kOchreLight, kOchre));
+    p.drawPath(front);
+}
+
+void drawTools(QPainter& p) {
+    // A wrench and a screwdriver, crossed.
+    p.save();
+    p.translate(20, 20.5);
+    p.rotate(45);
+    // Screwdriver: steel shaft, plum handle.
+    p.setPen(QPen(kSteelDark, 0.8));
+    p.setBrush(vertical(-1.5, 1.5, QColor(220, 224, 232), kSteel));
+    p.drawRect(QRectF(-1.2, -14.5, 2.4, 14));
+    p.setBrush(kSteelDark);
+    p.drawRect(QRectF(-1.6, -15.5, 3.2, 1.5));
+    QLinearGradient handle(-3, 0, 3, 0);
+    handle.setColorAt(0, kPlumLight);
+    handle.setColorAt(0.5, kPlum);
+    handle.setColorAt(1, kPlumDark);
+    p.setPen(QPen(kPlumDark, 0.8));
+    p.setBrush(handle);
+    p.drawRoundedRect(QRectF(-3, -1, 6, 15), 2.5, 2.5);
+    p.setPen(QPen(withAlpha(Qt::white, 120), 0.8));
+    p.drawLine(QPointF(-1, 1), QPointF(-1, 12));
+    p.restore();
+
+    p.save();
+    p.translate(20, 20.5);
+    p.rotate(-45);
+    QPainterPath wrench;
+    wrench.addRoundedRect(QRectF(-2.2, -8, 4.4, 21), 2.2, 2.2);
+    QPainterPath head;
+    head.addEllipse(QPointF(0, -10), 6, 6);
+    QPainterPath jaw;
+    jaw.addRect(QRectF(-2.3, -17, 4.6, 8));
+    QPainterPath tool = wrench.united(head).subtracted(jaw);
+    QLinearGradient steel(-6, 0, 6, 0);
+    steel.setColorAt(0, QColor(226, 230, 238));
+    steel.setColorAt(1, kSteel);
+    p.setPen(QPen(kSteelDark, 1));
+    p.setBrush(steel);
+    p.drawPath(tool);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteelDark);
+    p.drawEllipse(QPointF(0, 10), 1.1, 1.1);
+    p.restore();
+}
+
+// ---- the tab strip ----
+
+QImage tab(bool open) {
+    QImage image = canvas(20, 84, kLilac);
+    Painter p(&image);
+    p.fillRect(image.rect(), vertical(0, 84, kPaper, kShade));
+    // The grip: a plum bar with rounded ends, lit from above.
+    const QRectF bar(3.5, 6.5, 13, 71);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(kPlumDark, 40));
+    p.drawRoundedRect(bar.translated(0, 1), 6.5, 6.5);
+    p.setPen(QPen(kPlumDark, 1));
+    p.setBrush(vertical(bar.top(), bar.bottom(), kPlumLight, kPlum));
+    p.drawRoundedRect(bar, 6.5, 6.5);
+    p.setPen(QPen(withAlpha(Qt::white, 70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(bar.adjusted(1, 1, -1, -1), 5.5, 5.5);
+    // Grip dots above and below the arrow.
+    p.setPen(Qt::NoPen);
+    for (double y : {18.0, 23.0, 28.0, 56.0, 61.0, 66.0}) {
+        p.setBrush(withAlpha(kPlumDark, 150));
+        p.drawEllipse(QPointF(10, y + 0.6), 1.2, 1.2);
+        p.setBrush(withAlpha(Qt::white, 150));
+        p.drawEllipse(QPointF(10, y), 1.1, 1.1);
+    }
+    // The arrow: left on the folded window (it opens), right on the open one (it folds).
+    const double dir = open ? 1 : -1;
+    const QPolygonF arrow{{10 + 3.5 * dir, 42}, {10 - 2.5 * dir, 36.5}, {10 - 2.5 * dir, 47.5}};
+    p.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPolygon(arrow);
+    // Edges: a lit left edge and a shaded right edge against the header.
+    p.setPen(QPen(withAlpha(Qt::white, 160), 1));
+    p.drawLine(QPointF(0.5, 0), QPointF(0.5, 84));
+    p.setPen(QPen(kEdge, 1));
+    p.drawLine(QPointF(19.5, 0), QPointF(19.5, 84));
+    return image;
+}
+
+// ---- small pictures ----
+
+QImage folder(bool open) {
+    // Drawn on the pixel grid: at 16 pixels a folder needs crisp edges to read as one.
+    QImage image = canvas(16, 16);
+    Painter p(&image);
+    QPainterPath back;
+    back.moveTo(1.5, 14.5);
+    back.lineTo(1.5, 3);
+    back.quadTo(1.5, 2.5, 2, 2.5);
+    back.lineTo(6, 2.5);
+    back.lineTo(7.5, 4.5);
+    back.lineTo(14.5, 4.5);
+    back.lineTo(14.5, 14.5);
+    back.closeSubpath();
+    p.setPen(QPen(kOchreDark, 1));
+    p.setBrush(open ? kOchreDark.lighter(135) : kOchre);
+    p.drawPath(back);
+    if (open) {
+        p.setPen(QPen(kEdge, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3.5, 3.5, 9, 7));
+        p.setPen(QPen(kShade, 1));
+        p.drawLine(QPointF(5, 6), QPointF(11, 6));
+        const QPolygonF front{{1.5, 14.5}, {4.5, 8.5}, {15.5, 8.5}, {12.5, 14.5}};
+        p.setPen(QPen(kOchreDark, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(vertical(8, 15, kOchreLight, kOchre));
+        p.drawPolygon(front);
+    } else {
+        p.setPen(QPen(kOchreDark, 1));
+        p.setBrush(vertical(6, 15, kOchreLight, kOchre));
+        p.drawRect(QRectF(1.5, 6.5, 13, 8));
+        p.setPen(QPen(withAlpha(Qt::white, 150), 1));
+        p.drawLine(QPointF(2.5, 7.5), QPointF(13.5, 7.5));
+    }
+    return image;
+}
+
+QImage trayPicture(bool open, int size) {
+    QImage image = canvas(size, size);
+    Painter p(&image);
+    p.scale(size / 32.0, size / 32.0);
+    const QRectF tile(1, 1, 30, 30);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(1, 31, open ? kPlum : kPlumLight, open ? kPlumDark : kPlum));
+    p.drawRoundedRect(tile, 7, 7);
+    // A docked strip at the right edge, the arrow telling which way a click moves it.
+    p.setBrush(withAlpha(Qt::white, 235));
+    p.drawRoundedRect(QRectF(22, 6, 5, 20), 2, 2);
+    const double dir = open ? 1 : -1;
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{{12 - 4 * dir, 9}, {12 + 4 * dir, 16}, {12 - 4 * dir, 23}});
+    return image;
+}
 
 } // namespace
 
@@ -38,21 +320,56 @@ QColor Artwork::background() {
 QImage Artwork::header() {
     QImage image = canvas(248, 85, kLilac);
     Painter p(&image);
-    QLinearGradient ground(0, 0, 0, 85);
-    ground.setColorAt(0, kLight);
-    ground.setColorAt(1, kShade);
-    p.fillRect(image.rect(), ground);
-    return image;
-}
+    p.fillRect(image.rect(), vertical(0, 85, kPaper, QColor(224, 215, 226)));
 
-static QImage tab(bool open) {
-    QImage image = canvas(20, 84, kLilac);
-    Painter p(&image);
+    // Two slow waves across the lower part, like a sheet of paper lifting.
+    QPainterPath wave;
+    wave.moveTo(0, 70);
+    wave.cubicTo(70, 58, 150, 86, 248, 60);
+    wave.lineTo(248, 85);
+    wave.lineTo(0, 85);
+    wave.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(kPlum);
-    const double dir = open ? 1 : -1;
-    QPolygonF arrow{{10 + 4 * dir, 42}, {10 - 3 * dir, 36}, {10 - 3 * dir, 48}};
-    p.drawPolygon(arrow);
+    p.setBrush(withAlpha(kPlum, 22));
+    p.drawPath(wave);
+    QPainterPath wave2;
+    wave2.moveTo(0, 78);
+    wave2.cubicTo(90, 70, 160, 90, 248, 72);
+    wave2.lineTo(248, 85);
+    wave2.lineTo(0, 85);
+    wave2.closeSubpath();
+    p.setBrush(withAlpha(kPlum, 26));
+    p.drawPath(wave2);
+    p.setPen(QPen(withAlpha(Qt::white, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath crest;
+    crest.moveTo(0, 70);
+    crest.cubicTo(70, 58, 150, 86, 248, 60);
+    p.drawPath(crest);
+
+    // A thin plum rule along the top, fading out towards the close box.
+    QLinearGradient rule(0, 0, 248, 0);
+    rule.setColorAt(0, kPlum);
+    rule.setColorAt(0.75, withAlpha(kPlum, 90));
+    rule.setColorAt(1, withAlpha(kPlum, 0));
+    p.fillRect(QRectF(0, 0, 248, 2), rule);
+
+    // A soft shadow under each launch button, so that the buttons sit on the header.
+    for (int left : kButtonLeft) {
+        for (int i = 3; i >= 1; --i) {
+            p.setBrush(withAlpha(kPlumDark, 12));
+            p.setPen(Qt::NoPen);
+            p.drawRoundedRect(QRectF(left - i + 1, kButtonTop - i + 2.5, kButtonSize + 2 * i - 2,
+                                     kButtonSize + 2 * i - 2),
+                              8 + i, 8 + i);
+        }
+    }
+
+    // Bevel: light at the top, a darker line at the bottom against the panels that roll down.
+    p.setPen(QPen(withAlpha(Qt::white, 200), 1));
+    p.drawLine(QPointF(0, 2.5), QPointF(248, 2.5));
+    p.setPen(QPen(kEdge, 1));
+    p.drawLine(QPointF(0, 84.5), QPointF(248, 84.5));
     return image;
 }
 
@@ -64,33 +381,53 @@ QImage Artwork::tabOpen() {
 }
 
 QImage Artwork::launchButton(int index) {
-    QImage image = canvas(40, 40, kLight);
+    // The tile starts from the header under the button, so its rounded corners blend in.
+    const int place = index >= 1 && index <= 4 ? index - 1 : 0;
+    QImage image = header()
+                       .copy(kButtonLeft[std::size_t(place)], kButtonTop, kButtonSize, kButtonSize)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Painter p(&image);
-    p.setPen(kPlum);
-    p.drawRect(QRectF(0.5, 0.5, 39, 39));
-    if (index >= 1 && index <= 4) {
-        p.setBrush(kPlum);
-        p.drawEllipse(QPointF(20, 20), 4.0 * index, 4.0 * index);
+    const QRectF tile(0.5, 0.5, 39, 39);
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(vertical(0, 40, Qt::white, kMist));
+    p.drawRoundedRect(tile, 8, 8);
+    p.setPen(QPen(withAlpha(Qt::white, 220), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), 7, 7);
+
+    switch (index) {
+    case 1:
+        drawStopwatch(p);
+        break;
+    case 2:
+        drawCard(p);
+        break;
+    case 3:
+        drawFolder(p, 7.5, 9.5, 25, 21, 2.5);
+        break;
+    case 4:
+        drawTools(p);
+        break;
+    default:
+        break;
     }
     return image;
 }
 
 QImage Artwork::closePicture() {
-    QImage image = canvas(13, 13, kLight);
+    QImage image = canvas(13, 13, kLilac);
     Painter p(&image);
-    p.setPen(QPen(kPlum, 1.6));
-    p.drawLine(QPointF(3.5, 3.5), QPointF(9.5, 9.5));
-    p.drawLine(QPointF(9.5, 3.5), QPointF(3.5, 9.5));
+    p.setPen(QPen(kPlum, 1));
+    p.setBrush(vertical(0, 13, Qt::white, kShade));
+    p.drawRect(QRectF(0.5, 0.5, 12, 12));
+    p.setPen(QPen(kPlumDark, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.8, 3.8), QPointF(9.2, 9.2));
+    p.drawLine(QPointF(9.2, 3.8), QPointF(3.8, 9.2));
     return image;
 }
 
 QImage Artwork::trayImage(bool open, int size) {
-    QImage image = canvas(size, size);
-    Painter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(open ? kPlumDark : kPlum);
-    p.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
-    return image;
+    return trayPicture(open, size);
 }
 
 QIcon Artwork::trayClosed() {
@@ -108,7 +445,22 @@ QIcon Artwork::trayOpen() {
 }
 
 QImage Artwork::programImage(int size) {
-    return trayImage(false, size);
+    QImage image = canvas(size, size);
+    Painter p(&image);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(1, 31, kPlumLight, kPlumDark));
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
+    // A notebook page with its binding.
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(9, 6, 16, 20), 2, 2);
+    p.setPen(QPen(kPlumLight, 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (double y : {11.0, 15.0, 19.0})
+        p.drawLine(QPointF(13, y), QPointF(22, y));
+    p.setPen(QPen(kPlumDark, 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (double y : {9.0, 14.0, 19.0, 24.0})
+        p.drawLine(QPointF(7, y), QPointF(11, y));
+    return image;
 }
 
 QIcon Artwork::programIcon() {
@@ -116,15 +468,6 @@ QIcon Artwork::programIcon() {
     for (int size : {16, 32, 48})
         icon.addPixmap(QPixmap::fromImage(programImage(size)));
     return icon;
-}
-
-static QImage folder(bool open) {
-    QImage image = canvas(16, 16);
-    Painter p(&image);
-    p.setPen(QColor(150, 110, 30));
-    p.setBrush(open ? QColor(250, 215, 120) : QColor(235, 190, 80));
-    p.drawRect(QRectF(1.5, 4.5, 13, 9));
-    return image;
 }
 
 QImage Artwork::folderClosed() {
@@ -137,27 +480,51 @@ QImage Artwork::folderOpen() {
 QImage Artwork::tick() {
     QImage image = canvas(16, 16);
     Painter p(&image);
-    p.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{{3, 8.5}, {6.5, 12}, {13, 4}});
+    const QPolygonF mark{{2.8, 8.6}, {6.4, 12.2}, {13.2, 3.8}};
+    p.setPen(QPen(QColor(24, 110, 44), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(mark);
+    p.setPen(QPen(QColor(64, 178, 84), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(mark);
     return image;
 }
 
 QImage Artwork::cross() {
     QImage image = canvas(16, 16);
     Painter p(&image);
-    p.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4, 4), QPointF(12, 12));
-    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    for (const auto& [colour, width] :
+         {std::pair{QColor(140, 24, 30), 3.6}, std::pair{QColor(222, 62, 62), 2.0}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    }
     return image;
 }
 
 QImage Artwork::pointerImage() {
+    // A hand whose index finger points up, its tip on the hot spot (12, 1).
     QImage image = canvas(32, 32);
     Painter p(&image);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(9.5, 0.5, 5, 16), 2.5, 2.5);
-    p.drawRoundedRect(QRectF(7.5, 12.5, 16, 14), 4, 4);
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(10, 2, 5, 16), 2.5, 2.5);     // index finger
+    hand.addRoundedRect(QRectF(14.5, 10, 4.5, 9), 2.2, 2.2); // folded fingers
+    hand.addRoundedRect(QRectF(18.5, 11, 4.5, 9), 2.2, 2.2);
+    hand.addRoundedRect(QRectF(22.5, 12.5, 4.5, 9), 2.2, 2.2);
+    QPainterPath palm;
+    palm.moveTo(10, 14);
+    palm.lineTo(27, 16);
+    palm.lineTo(27, 23);
+    palm.quadTo(26, 28, 23, 29);
+    palm.lineTo(13, 29);
+    palm.lineTo(6, 20);
+    palm.quadTo(5, 17.5, 7.5, 17.5);
+    palm.lineTo(10, 19.5);
+    palm.closeSubpath();
+    hand = hand.united(palm).simplified();
+    p.strokePath(hand, QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(hand, Qt::white);
+    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(18.8, 14), QPointF(18.8, 18));
+    p.drawLine(QPointF(22.8, 15), QPointF(22.8, 19));
     return image;
 }
 
@@ -166,36 +533,208 @@ QCursor Artwork::pointer() {
 }
 
 QImage Artwork::digit(int d) {
-    QImage image = canvas(15, 24, kLight);
+    const QColor ground(240, 240, 250);
+    const QColor unlit(224, 224, 240);
+    QImage image = canvas(15, 24, ground);
     if (d < 0 || d > 9)
         return image;
-    // Segments a b c d e f g as bits 0..6.
+    // Segments a b c d e f g as bits 0 to 6.
     static constexpr std::array<int, 10> lit{0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                              0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const std::array<QRectF, 7> segments{
-        QRectF(3, 1, 9, 2),  QRectF(12, 3, 2, 8), QRectF(12, 13, 2, 8), QRectF(3, 21, 9, 2),
-        QRectF(1, 13, 2, 8), QRectF(1, 3, 2, 8),  QRectF(3, 11, 9, 2)};
+    constexpr double left = 2.6, right = 12.4, top = 2.6, middle = 12, bottom = 21.4;
+    constexpr double half = 1.35, gap = 0.7;
+    auto horizontal = [&](double y) {
+        const double x0 = left + gap, x1 = right - gap;
+        return QPolygonF{{x0, y}, {x0 + half, y - half}, {x1 - half, y - half},
+                         {x1, y}, {x1 - half, y + half}, {x0 + half, y + half}};
+    };
+    auto upright = [&](double x, double y0, double y1) {
+        y0 += gap;
+        y1 -= gap;
+        return QPolygonF{{x, y0}, {x + half, y0 + half}, {x + half, y1 - half},
+                         {x, y1}, {x - half, y1 - half}, {x - half, y0 + half}};
+    };
+    const std::array<QPolygonF, 7> segments{
+        horizontal(top),    upright(right, top, middle),   upright(right, middle, bottom),
+        horizontal(bottom), upright(left, middle, bottom), upright(left, top, middle),
+        horizontal(middle)};
     Painter p(&image);
-    for (int s = 0; s < 7; ++s)
-        if (lit[d] & (1 << s))
-            p.fillRect(segments[s], kInk);
+    p.setPen(Qt::NoPen);
+    for (int s = 0; s < 7; ++s) {
+        p.setBrush(lit[std::size_t(d)] & (1 << s) ? kNavy : unlit);
+        p.drawPolygon(segments[std::size_t(s)]);
+    }
     return image;
 }
 
 QImage Artwork::separator() {
-    QImage image = canvas(9, 24, kLight);
+    QImage image = canvas(9, 24, QColor(240, 240, 250));
     Painter p(&image);
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(4.5, 8), 1.5, 1.5);
-    p.drawEllipse(QPointF(4.5, 16), 1.5, 1.5);
+    p.setBrush(kNavy);
+    p.drawRoundedRect(QRectF(3.2, 6.8, 2.6, 2.6), 0.6, 0.6);
+    p.drawRoundedRect(QRectF(3.2, 14.6, 2.6, 2.6), 0.6, 0.6);
     return image;
 }
 
+// ---- tool icons ----
+
 namespace {
+
 const std::array<const char*, 6> kToolNames{"calculatrice", "internet", "editeur",
                                             "courrier",     "agenda",   "recherche"};
+
+void drawCalculator(QPainter& p) {
+    p.setPen(QPen(QColor(60, 62, 78), 1));
+    p.setBrush(vertical(2, 30, QColor(120, 124, 142), QColor(74, 76, 92)));
+    p.drawRoundedRect(QRectF(5.5, 1.5, 21, 29), 3, 3);
+    p.setPen(QPen(QColor(60, 70, 60), 0.8));
+    p.setBrush(vertical(4, 11, QColor(206, 226, 196), QColor(168, 196, 160)));
+    p.drawRoundedRect(QRectF(8.5, 4.5, 15, 6), 1, 1);
+    p.setPen(QPen(QColor(40, 60, 40), 1.2));
+    p.drawLine(QPointF(16, 7.5), QPointF(21.5, 7.5));
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const bool equals = row == 3 && col == 2;
+            p.setBrush(equals ? QColor(236, 150, 60) : QColor(234, 234, 240));
+            p.drawRoundedRect(QRectF(8.5 + col * 5.3, 13.5 + row * 4.1, 4.2, 3.2), 0.8, 0.8);
+        }
 }
+
+void drawGlobe(QPainter& p) {
+    const QPointF centre(16, 16);
+    QRadialGradient sea(11, 10, 17);
+    sea.setColorAt(0, QColor(150, 200, 246));
+    sea.setColorAt(1, QColor(30, 88, 176));
+    p.setPen(QPen(QColor(24, 66, 140), 1));
+    p.setBrush(sea);
+    p.drawEllipse(centre, 13.5, 13.5);
+    // Land masses in a soft green.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(108, 176, 96));
+    QPainterPath land;
+    land.moveTo(8, 9);
+    land.cubicTo(12, 6, 16, 8, 15, 12);
+    land.cubicTo(14, 15, 10, 14, 11, 18);
+    land.cubicTo(11, 21, 7, 20, 6, 16);
+    land.cubicTo(5, 13, 6, 11, 8, 9);
+    land.moveTo(19, 15);
+    land.cubicTo(23, 13, 27, 16, 26, 20);
+    land.cubicTo(25, 24, 21, 26, 19, 23);
+    land.cubicTo(18, 20, 17, 17, 19, 15);
+    p.drawPath(land);
+    // Meridians and parallels.
+    p.setPen(QPen(withAlpha(Qt::white, 150), 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 6, 13.5);
+    p.drawLine(QPointF(16, 2.5), QPointF(16, 29.5));
+    p.drawLine(QPointF(2.5, 16), QPointF(29.5, 16));
+    p.drawLine(QPointF(5, 9.5), QPointF(27, 9.5));
+    p.drawLine(QPointF(5, 22.5), QPointF(27, 22.5));
+    // Sheen.
+    QRadialGradient shine(11, 9, 9);
+    shine.setColorAt(0, withAlpha(Qt::white, 110));
+    shine.setColorAt(1, withAlpha(Qt::white, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shine);
+    p.drawEllipse(centre, 13.5, 13.5);
+}
+
+void drawEditor(QPainter& p) {
+    // A page with a folded corner, lines of text and a pencil.
+    QPainterPath page;
+    page.moveTo(5.5, 2.5);
+    page.lineTo(19.5, 2.5);
+    page.lineTo(25.5, 8.5);
+    page.lineTo(25.5, 29.5);
+    page.lineTo(5.5, 29.5);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(120, 120, 140), 1));
+    p.setBrush(vertical(2, 30, Qt::white, QColor(236, 236, 244)));
+    p.drawPath(page);
+    p.setBrush(QColor(214, 214, 226));
+    p.drawPolygon(QPolygonF{{19.5, 2.5}, {19.5, 8.5}, {25.5, 8.5}});
+    p.setPen(QPen(QColor(130, 140, 190), 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (double y : {8.0, 12.0, 16.0, 20.0, 24.0})
+        p.drawLine(QPointF(8.5, y), QPointF(y < 10 ? 17 : 22.5, y));
+    p.save();
+    p.translate(22, 21);
+    p.rotate(40);
+    p.setPen(QPen(QColor(120, 80, 20), 0.8));
+    p.setBrush(vertical(-2, 2, QColor(255, 214, 90), QColor(226, 160, 30)));
+    p.drawRect(QRectF(-2.2, -10, 4.4, 14));
+    p.setBrush(QColor(236, 140, 150));
+    p.drawRoundedRect(QRectF(-2.2, -13, 4.4, 3.4), 1, 1);
+    p.setBrush(QColor(240, 210, 170));
+    p.drawPolygon(QPolygonF{{-2.2, 4}, {2.2, 4}, {0, 9}});
+    p.setBrush(QColor(50, 50, 60));
+    p.drawPolygon(QPolygonF{{-0.8, 7}, {0.8, 7}, {0, 9}});
+    p.restore();
+}
+
+void drawEnvelope(QPainter& p) {
+    const QRectF body(2.5, 7.5, 27, 18);
+    p.setPen(QPen(QColor(90, 110, 150), 1));
+    p.setBrush(vertical(7, 26, Qt::white, QColor(226, 232, 244)));
+    p.drawRoundedRect(body, 1.5, 1.5);
+    p.setPen(QPen(QColor(150, 164, 196), 1));
+    p.drawLine(QPointF(3, 25), QPointF(13, 16.5));
+    p.drawLine(QPointF(29, 25), QPointF(19, 16.5));
+    p.setPen(QPen(QColor(90, 110, 150), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(vertical(7, 19, QColor(244, 246, 252), QColor(214, 222, 240)));
+    p.drawPolygon(QPolygonF{{3, 8}, {16, 19}, {29, 8}});
+    // The seal.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(196, 52, 64));
+    p.drawEllipse(QPointF(16, 18), 2.6, 2.6);
+}
+
+void drawCalendar(QPainter& p) {
+    const QRectF sheet(3.5, 5.5, 25, 24);
+    p.setPen(QPen(QColor(120, 110, 140), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(sheet, 2.5, 2.5);
+    QPainterPath band;
+    band.addRoundedRect(QRectF(3.5, 5.5, 25, 7), 2.5, 2.5);
+    band.addRect(QRectF(3.5, 9, 25, 3.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(5, 12, kPlumLight, kPlum));
+    p.drawPath(band.simplified());
+    // The rings.
+    p.setPen(QPen(QColor(90, 90, 100), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 3), QPointF(10, 8));
+    p.drawLine(QPointF(22, 3), QPointF(22, 8));
+    // The days, today marked.
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 5; ++col) {
+            const bool today = row == 1 && col == 3;
+            p.setBrush(today ? QColor(214, 60, 70) : QColor(190, 184, 204));
+            p.drawRoundedRect(QRectF(6.5 + col * 4.2, 15 + row * 4.4, 3, 3), 0.6, 0.6);
+        }
+}
+
+void drawMagnifier(QPainter& p) {
+    p.save();
+    p.translate(20.5, 20.5);
+    p.rotate(45);
+    p.setPen(QPen(QColor(60, 40, 40), 0.8));
+    p.setBrush(vertical(-3, 3, QColor(150, 100, 80), QColor(90, 50, 40)));
+    p.drawRoundedRect(QRectF(1, -2.6, 10.5, 5.2), 2.4, 2.4);
+    p.restore();
+    const QPointF centre(13, 13);
+    p.setPen(QPen(kSteelDark, 3));
+    QRadialGradient glass(10, 10, 11);
+    glass.setColorAt(0, QColor(240, 248, 255, 230));
+    glass.setColorAt(1, QColor(170, 200, 236, 200));
+    p.setBrush(glass);
+    p.drawEllipse(centre, 9, 9);
+    p.setPen(QPen(withAlpha(Qt::white, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(7, 7, 12, 12), 100 * 16, 70 * 16);
+}
+
+} // namespace
 
 int Artwork::toolIconCount() {
     return int(kToolNames.size());
@@ -212,8 +751,25 @@ QImage Artwork::toolIcon(int i) {
         return {};
     QImage image = canvas(32, 32);
     Painter p(&image);
-    p.setPen(kPlumDark);
-    p.setBrush(QColor::fromHsv(i * 50, 120, 230));
-    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
+    switch (i) {
+    case 0:
+        drawCalculator(p);
+        break;
+    case 1:
+        drawGlobe(p);
+        break;
+    case 2:
+        drawEditor(p);
+        break;
+    case 3:
+        drawEnvelope(p);
+        break;
+    case 4:
+        drawCalendar(p);
+        break;
+    default:
+        drawMagnifier(p);
+        break;
+    }
     return image;
 }

@@ -1,0 +1,142 @@
+#include "images/artwork.h"
+#include "support/tempenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program writes next to itself, so each test runs a copy of it in a folder of its own.
+class ImagesProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program_ = env_.file(QStringLiteral("images"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VARNOTEK_IMAGES_PROGRAM), program_));
+    }
+
+    // Runs the copy as Varnotek starts it: no platform chosen and no display.
+    int run() {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(program_, {});
+        if (!process.waitForFinished(30000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    }
+
+    QString skinFile(const char* name) const {
+        return env_.file(QStringLiteral("skins/DEFAUT/") + QLatin1String(name));
+    }
+
+    TempEnv env_;
+    QString program_;
+};
+
+} // namespace
+
+TEST_F(ImagesProgram, WritesEveryFileOfTheDefaultSkin) {
+    ASSERT_EQ(run(), 0);
+
+    const struct {
+        const char* name;
+        QSize size;
+    } bitmaps[] = {
+        {"fond.bmp", {248, 85}},   {"ouvrir.bmp", {20, 84}},  {"fermer.bmp", {20, 84}},
+        {"bouton1.bmp", {40, 40}}, {"bouton2.bmp", {40, 40}}, {"bouton3.bmp", {40, 40}},
+        {"bouton4.bmp", {40, 40}}, {"folder1.bmp", {16, 16}}, {"folder2.bmp", {16, 16}},
+    };
+    for (const auto& bitmap : bitmaps) {
+        SCOPED_TRACE(bitmap.name);
+        QImageReader reader(skinFile(bitmap.name));
+        EXPECT_EQ(reader.format(), "bmp");
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), bitmap.size);
+    }
+
+    for (const char* name : {"ouvrir.ico", "fermer.ico"}) {
+        SCOPED_TRACE(name);
+        QImageReader reader(skinFile(name), "ico");
+        EXPECT_EQ(reader.imageCount(), 2);
+        QList<QSize> sizes;
+        do {
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+            EXPECT_TRUE(image.hasAlphaChannel());
+            sizes.append(image.size());
+        } while (reader.jumpToNextImage());
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+        EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+        EXPECT_FALSE(QIcon(skinFile(name)).pixmap(16, 16).isNull());
+    }
+    EXPECT_NE(QImage(skinFile("ouvrir.ico")), QImage(skinFile("fermer.ico")));
+
+    QFile colour(skinFile("couleur.txt"));
+    ASSERT_TRUE(colour.open(QIODevice::ReadOnly));
+    EXPECT_EQ(colour.readAll(), "15196135\r\n");
+
+    // Nothing but the skin's own files: no temporary file left behind.
+    EXPECT_EQ(QDir(env_.file(QStringLiteral("skins/DEFAUT"))).entryList(QDir::Files).size(), 12);
+}
+
+TEST_F(ImagesProgram, WritesToolIconsThatLoadBackAsDrawn) {
+    ASSERT_EQ(run(), 0);
+    const QDir icons(env_.file(QStringLiteral("icones")));
+    EXPECT_EQ(icons.entryList({QStringLiteral("*.ico")}, QDir::Files).size(),
+              Artwork::toolIconCount());
+    for (int i = 0; i < Artwork::toolIconCount(); ++i) {
+        const QString file = icons.filePath(Artwork::toolIconName(i) + QStringLiteral(".ico"));
+        SCOPED_TRACE(file.toStdString());
+        const QImage loaded = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = Artwork::toolIcon(i).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(loaded.size(), QSize(32, 32));
+        // Colours and transparency survive the file, up to rounding.
+        int worst = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = loaded.pixel(x, y), b = drawn.pixel(x, y);
+                worst = std::max(worst, std::abs(qAlpha(a) - qAlpha(b)));
+                if (qAlpha(b) > 64)
+                    worst =
+                        std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 4);
+    }
+}
+
+TEST_F(ImagesProgram, RunsAgainOverAnInstalledSkin) {
+    ASSERT_EQ(run(), 0);
+    ASSERT_TRUE(QFile::remove(skinFile("couleur.txt")));
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(QFile::exists(skinFile("couleur.txt")));
+    EXPECT_EQ(QImage(skinFile("fond.bmp")).size(), QSize(248, 85));
+}
+
+TEST_F(ImagesProgram, FailsWithoutMarkingTheSkinInstalled) {
+    // "skins" is a regular file: no skin folder can be made.
+    {
+        QFile blocker(env_.file(QStringLiteral("skins")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_NE(run(), 0);
+    EXPECT_FALSE(QFile::exists(skinFile("couleur.txt")));
+}
+
+TEST_F(ImagesProgram, AFileThatCannotBeWrittenLeavesTheColourFileOut) {
+    // A folder stands where one of the skin's pictures goes: every other file may be written,
+    // but the skin must not count as installed.
+    ASSERT_TRUE(env_.makeFolder(QStringLiteral("skins/DEFAUT/folder2.bmp")));
+    EXPECT_NE(run(), 0);
+    EXPECT_FALSE(QFile::exists(skinFile("couleur.txt")));
+}
