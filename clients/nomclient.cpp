@@ -1,0 +1,64 @@
+#include "clients/nomclient.h"
+
+namespace {
+
+const QLatin1Char kBlanc(' ');
+const QLatin1Char kVirgule(',');
+
+// A name that would make a path leave its folder, or that the file system cannot hold.
+QString refusNom(const QString& nom) {
+    if (nom.contains(QLatin1Char('/')))
+        return QStringLiteral("Le nom ne doit pas contenir « / » ! ");
+    if (nom.contains(QChar(u'\0')))
+        return QStringLiteral("Le nom contient un caractère nul ! ");
+    if (nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return QStringLiteral("Le nom ne peut pas être « . » ni « .. » ! ");
+    return QString();
+}
+
+} // namespace
+
+QString NomClient::SansBlancs(const QString& texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == kBlanc)
+        ++debut;
+    while (fin > debut && texte[fin - 1] == kBlanc)
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+QString NomClient::NomStocke(const QString& affiche) {
+    QString stocke = affiche;
+    const qsizetype blanc = stocke.indexOf(kBlanc);
+    if (blanc >= 0)
+        stocke[blanc] = kVirgule;
+    return stocke;
+}
+
+std::optional<QString> NomClient::NomAffiche(const QString& stocke) {
+    const qsizetype virgule = stocke.indexOf(kVirgule);
+    if (virgule < 0)
+        return std::nullopt;
+    QString affiche = stocke;
+    affiche[virgule] = kBlanc;
+    return affiche;
+}
+
+QString NomClient::NomPropre(const QString& tape) {
+    if (tape.isEmpty())
+        return QString();
+    return tape.left(1).toUpper() + SansBlancs(tape.mid(1)).toLower();
+}
+
+QString NomClient::RefusClient(const QString& affiche) {
+    if (affiche.isEmpty())
+        return QString();
+    // The card file takes the stored name with ".vcf" after it, the client folder takes it
+    // without its outer blanks: only the folder can come out as "." or "..".
+    return refusNom(SansBlancs(NomStocke(affiche)));
+}
+
+QString NomClient::RefusDossier(const QString& dossier) {
+    return dossier.isEmpty() ? QString() : refusNom(dossier);
+}

@@ -1,0 +1,157 @@
+#include "clients/creerepertoires.h"
+#include "clients/dossiersclients.h"
+#include "clients/listeclients.h"
+#include "clients/nomclient.h"
+#include "support/tempenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* texte) {
+    return QString::fromUtf8(texte);
+}
+
+TEST(NomClient, StoredNamesDisplayNamesAndTypedNames) {
+    struct Cas {
+        const char* affiche;
+        const char* stocke;
+    };
+    for (const Cas& c :
+         {Cas{"Nomfamille Prenom", "Nomfamille,Prenom"},
+          Cas{"Nomfamille Prenom Second", "Nomfamille,Prenom Second"},
+          Cas{"Nomfamille", "Nomfamille"}, Cas{"De La Tour Prenom", "De,La Tour Prenom"},
+          Cas{" Étude  x ", ",Étude  x "}})
+        EXPECT_EQ(NomClient::NomStocke(u(c.affiche)), u(c.stocke)) << c.affiche;
+
+    struct CasListe {
+        const char* fichier;
+        const char* liste; // nullptr: not listed
+        const char* stockeDeRetour;
+    };
+    for (const CasListe& c :
+         {CasListe{"Nomfamille,Prenom.vcf", "Nomfamille Prenom", "Nomfamille,Prenom"},
+          CasListe{"NOMFAMILLE,PRENOM.VCF", "NOMFAMILLE PRENOM", "NOMFAMILLE,PRENOM"},
+          CasListe{"Nomfamille.vcf", nullptr, nullptr},
+          CasListe{"De La Tour,Prenom.vcf", "De La Tour Prenom", "De,La Tour Prenom"},
+          CasListe{"De,la tour Prenom.vcf", "De la tour Prenom", "De,la tour Prenom"},
+          CasListe{"A,b.vcf.vcf", "A b", "A,b"}, CasListe{"A,b,c.Vcf", "A b,c", "A,b,c"}}) {
+        const auto liste = ListeClients::NomListe(u(c.fichier));
+        if (!c.liste) {
+            EXPECT_FALSE(liste) << c.fichier;
+            continue;
+        }
+        ASSERT_TRUE(liste) << c.fichier;
+        EXPECT_EQ(*liste, u(c.liste));
+        EXPECT_EQ(NomClient::NomStocke(*liste), u(c.stockeDeRetour));
+    }
+
+    struct CasPropre {
+        const char* tape;
+        const char* propre;
+    };
+    for (const CasPropre& c :
+         {CasPropre{"nOMFAMILLE", "Nomfamille"}, CasPropre{"prenom-second", "Prenom-second"},
+          CasPropre{"de la tour", "De la tour"}, CasPropre{"contrat bail", "Contrat bail"},
+          CasPropre{"", ""}, CasPropre{"x", "X"}, CasPropre{" abc  ", " abc"},
+          CasPropre{"éTUDE ", "Étude"}, CasPropre{"a   ", "A"}})
+        EXPECT_EQ(NomClient::NomPropre(u(c.tape)), u(c.propre)) << c.tape;
+}
+
+TEST(NomClient, RefusesNamesThatLeaveTheirFolder) {
+    for (const QString& nom :
+         {u("a/b"), u("/"), u(".."), u("."), u("Nom/../x Prenom"), u("a") + QChar(0) + u("b")})
+        EXPECT_FALSE(NomClient::RefusClient(nom).isEmpty()) << nom.toStdString();
+    for (const QString& nom :
+         {u(""), u("..."), u(". ."), u("Étude Prenom"), u("a\\b"), u("  "), u("  ..  "), u(".. ")})
+        EXPECT_TRUE(NomClient::RefusClient(nom).isEmpty()) << nom.toStdString();
+
+    for (const QString& nom : {u("a/b"), u(".."), u("."), u("../x"), QString(QChar(0))})
+        EXPECT_FALSE(NomClient::RefusDossier(nom).isEmpty()) << nom.toStdString();
+    for (const QString& nom : {u(""), u(" .."), u("..."), u("Contrat bail")})
+        EXPECT_TRUE(NomClient::RefusDossier(nom).isEmpty()) << nom.toStdString();
+}
+
+TEST(ListeClients, ListsByLetterInFileOrder) {
+    ListeClients liste;
+    liste.prend({u("Zola,Emile.vcf"), u("Étude,Prenom.vcf"), u("Seul.vcf"), u("martin,Jean.vcf"),
+                 u("Eiffel,Gustave.vcf"), u("Morin,Anne.VCF")});
+    EXPECT_EQ(liste.clients(0), QStringList({u("Zola Emile"), u("Étude Prenom"), u("martin Jean"),
+                                             u("Eiffel Gustave"), u("Morin Anne")}));
+    EXPECT_EQ(liste.clients(13), QStringList({u("martin Jean"), u("Morin Anne")})); // M
+    EXPECT_EQ(liste.clients(5), QStringList({u("Eiffel Gustave")}));                // not Étude
+    EXPECT_TRUE(liste.clients(1).isEmpty());
+    EXPECT_TRUE(liste.clients(27).isEmpty());
+}
+
+TEST(ListeClients, ReadsTheCardFilesOfTheFolderByName) {
+    TempEnv env;
+    for (const char* nom : {"b,x.vcf", "A,y.VCF", "c,z.txt", "Seul.vcf"}) {
+        QFile f(env.file(u(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(env.makeFolder(u("D,dossier.vcf")));
+    ListeClients liste;
+    liste.relit(env.path());
+    EXPECT_EQ(liste.clients(0), QStringList({u("A y"), u("b x")}));
+    liste.relit(env.file(u("absent")));
+    EXPECT_TRUE(liste.clients(0).isEmpty());
+}
+
+TEST(DossiersClients, CreatesTheTopFoldersEachOnItsOwn) {
+    TempEnv env;
+    const QString docs = env.file(u("docs"));
+    CreeRepertoires(docs, u("~dossiers"), u("~fiches")); // documents root missing: nothing
+    EXPECT_FALSE(QDir(docs).exists());
+
+    ASSERT_TRUE(env.makeFolder(u("docs/~fiches/garde")));
+    CreeRepertoires(docs, u("~dossiers"), u("~fiches"));
+    EXPECT_TRUE(QDir(docs + u("/~dossiers")).exists());
+    EXPECT_TRUE(QDir(docs + u("/~fiches/garde")).exists()); // the present one is left alone
+}
+
+TEST(DossiersClients, ClientAndMatterFoldersAndPaths) {
+    TempEnv env;
+    const QString docs = env.file(u("docs"));
+    ASSERT_TRUE(env.makeFolder(u("docs/~dossiers")));
+    const DossiersClients dossiers(docs, u("~dossiers"), u("~fiches"));
+
+    EXPECT_EQ(dossiers.dossierClient(u(" Nomfamille Prenom ")),
+              docs + u("/~dossiers/,Nomfamille Prenom/"));
+    EXPECT_EQ(dossiers.dossierClient(u("")), docs + u("/~dossiers/"));
+    EXPECT_EQ(dossiers.ficheClient(u("Nomfamille Prenom")),
+              docs + u("/~fiches/Nomfamille,Prenom.vcf"));
+
+    dossiers.CreeRepClient(u("Nomfamille Prenom"));
+    dossiers.CreeRepDossier(u("Nomfamille Prenom"), u("Contrat bail"));
+    dossiers.CreeRepDossier(u("Nomfamille Prenom"), u("Contrat bail")); // exists: no change
+    dossiers.CreeRepDossier(u("Nomfamille Prenom"), u(""));
+    dossiers.CreeRepClient(u(""));
+    EXPECT_EQ(QDir(docs + u("/~dossiers")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({u("Nomfamille,Prenom")}));
+    EXPECT_EQ(DossiersClients::ListeDossiers(dossiers.dossierClient(u("Nomfamille Prenom"))),
+              QStringList({u("Contrat bail")}));
+
+    // Refused names make nothing, wherever they would have led.
+    dossiers.CreeRepClient(u(".."));
+    dossiers.CreeRepDossier(u("Nomfamille Prenom"), u(".."));
+    dossiers.CreeRepDossier(u("Nomfamille Prenom"), u("../../evade"));
+    dossiers.CreeRepDossier(u("a/b"), u("x"));
+    EXPECT_FALSE(QDir(docs + u("/evade")).exists());
+    EXPECT_EQ(QDir(env.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({u("docs")}));
+    EXPECT_EQ(QDir(docs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({u("~dossiers")}));
+
+    // Only the folders directly inside, by name; a missing folder lists nothing.
+    const QString client = dossiers.dossierClient(u("Nomfamille Prenom"));
+    ASSERT_TRUE(QDir(client).mkpath(u("appel/profond")));
+    QFile fichier(client + u("Temps_Passés.prn"));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    EXPECT_EQ(DossiersClients::ListeDossiers(client), QStringList({u("appel"), u("Contrat bail")}));
+    EXPECT_TRUE(DossiersClients::ListeDossiers(dossiers.dossierClient(u("Absent X"))).isEmpty());
+}
+
+} // namespace
