@@ -26,17 +26,17 @@ std::vector<std::int16_t> whoosh() {
         const double noise = double(seed >> 8) / double(1u << 23) - 1.0;
 
         // The band's centre glides up and back down: the "slide" of a panel passing by.
-        const double centre = 450.0 + 1500.0 * std::sin(std::numbers::pi * t);
+        const double centre = 350.0 + 1100.0 * std::sin(std::numbers::pi * t);
         const double f = 2.0 * std::sin(std::numbers::pi * centre / kRate);
-        const double damping = 0.9;
+        const double damping = 1.1;
         const double high = noise - low - damping * band;
         band += f * high;
         low += f * band;
-        smooth += 0.35 * (band - smooth);
+        smooth += 0.25 * (band - smooth);
 
         // Smooth fade in and out, peaking a little before the middle.
         const double envelope = std::pow(std::sin(std::numbers::pi * std::pow(t, 0.8)), 2.0);
-        const double value = 0.55 * smooth * envelope;
+        const double value = 0.8 * smooth * envelope;
         const double clipped = std::fmax(-1.0, std::fmin(1.0, value));
         samples[std::size_t(i)] = std::int16_t(std::lround(clipped * 32767.0));
     }
