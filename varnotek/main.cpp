@@ -3,11 +3,15 @@
 #include "platform/qtdialogs.h"
 #include "platform/qtprogramstarter.h"
 #include "platform/wavsound.h"
+#include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+
+#include <memory>
 
 namespace {
 // Varnotek places its own windows at the screen edge, which a Wayland client cannot do:
@@ -32,7 +36,16 @@ int main(int argc, char** argv) {
     WavSound slideSound(QDir(programFolder).filePath(QStringLiteral("slide.wav")));
     ShellModule shell({programFolder, &registry, &dialogs, &clock, &starter, &slideSound});
 
-    // The main window and the others are registered here as they come.
+    shell.registerWindow(QStringLiteral("av01"),
+                         [](ShellModule& module) { return std::make_unique<Av01>(module); });
+    // The other windows and the selector are registered here as they come.
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
-    return 0;
+
+    // The main window starts closed at the right screen edge; the program ends when its close
+    // picture unloads it and quits.
+    shell.showWindow(QStringLiteral("av01"));
+    const int result = app.exec();
+    // Run the pending deletions, so that the unloaded main window removes its tray icon.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

@@ -1,0 +1,385 @@
+#include "shell/av01.h"
+
+#include "clients/creerepertoires.h"
+#include "images/artwork.h"
+#include "platform/profilestore.h"
+#include "platform/trayicon.h"
+#include "platform/winvalues.h"
+#include "shell/selecteurinterface.h"
+#include "shell/shellmodule.h"
+#include "shell/ti01.h"
+#include "widgets/boitepicture.h"
+#include "widgets/boutonimage.h"
+#include "widgets/panneau3d.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+
+namespace {
+int tw(int twips) {
+    return WinValues::twipsToPixels(twips);
+}
+
+QRect rectTwips(int left, int top, int width, int height) {
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+// The hover hints under the launch buttons: button Left, hint Width and caption.
+struct Survol {
+    int gauche;
+    int largeurBulle;
+    const char* texte;
+};
+constexpr std::array<Survol, 4> kSurvols = {{
+    {350, 990, "Temps passé"},
+    {1150, 890, "Fiche client"},
+    {1950, 990, "Dossier client"},
+    {2750, 670, "Utilitaires"},
+}};
+constexpr int kHautBouton = 300;
+constexpr int kTailleBouton = 600;
+
+// A picture from a skin folder; nullopt when the file is missing or cannot be read.
+std::optional<QPixmap> image(const QString& rep, const char* nom) {
+    QPixmap picture;
+    if (!picture.load(QDir(rep).filePath(QString::fromUtf8(nom))))
+        return std::nullopt;
+    return picture;
+}
+
+void colore(QWidget* widget, const QColor& couleur) {
+    QPalette shades = widget->palette();
+    shades.setColor(QPalette::Window, couleur);
+    widget->setPalette(shades);
+    widget->setAutoFillBackground(true);
+}
+
+// Points a hidden list at a folder: its entries become the folder's files matching the
+// pattern, or its subfolders. False when the folder cannot be listed; the list is then empty.
+bool pointe(QListWidget* liste, const QString& dossier, const QString& motif, QDir::Filters quoi) {
+    liste->clear();
+    liste->setProperty("Path", QString());
+    const QDir dir(dossier);
+    if (dossier.isEmpty() || !dir.exists() || !dir.isReadable())
+        return false;
+    liste->addItems(dir.entryList(motif.isEmpty() ? QStringList() : QStringList{motif},
+                                  quoi | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    liste->setProperty("Path",
+                       dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/'));
+    return true;
+}
+} // namespace
+
+Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(module) {
+    setObjectName(QStringLiteral("av01"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Varnotek"));
+    construitControles();
+    module_.setPrincipale(this);
+    if (SelecteurInterface* selecteur = module_.selecteur())
+        selecteur->installe(this);
+    InitPrincipale();
+}
+
+Av01::~Av01() {
+    // The unload of the main window always removes the tray icon.
+    TrayIco_->remove();
+    module_.retirePrincipale(this);
+}
+
+void Av01::construitControles() {
+    const auto picture = [this](const char* nom, QWidget* parent) {
+        auto* box = new BoitePicture(parent);
+        box->setObjectName(QString::fromUtf8(nom));
+        return box;
+    };
+
+    // The two sliding panels first, so that the header and the tab strip lie over them while
+    // they roll.
+    for (int i = 0; i < 2; ++i) {
+        vignette_[static_cast<std::size_t>(i)] = new QFrame(this);
+        vignette_[static_cast<std::size_t>(i)]->setObjectName(
+            QStringLiteral("vignette(%1)").arg(i));
+        vignette_[static_cast<std::size_t>(i)]->hide();
+    }
+    vignette_[0]->setGeometry(rectTwips(-350, 1275 - 520, 5000, 520));
+    vignette_[1]->setGeometry(rectTwips(30, 1275 - 1950, 3975, 1950));
+    const auto panneau = [this](const char* nom, const QRect& place) {
+        auto* p = new Panneau3D(vignette_[1]);
+        p->setObjectName(QString::fromUtf8(nom));
+        p->setGeometry(place);
+        return p;
+    };
+    Saisie_ = panneau("Saisie", rectTwips(60, 450, 3825, 975));
+    identite_ = panneau("identite", rectTwips(75, 915, 3825, 945));
+    identite_->hide();
+    NewDoss_ = panneau("NewDoss", rectTwips(75, 1305, 3825, 555));
+    NewDoss_->hide();
+
+    o1_ = picture("o1", this);
+    o1_->hide();
+    o1_->setPicture(QPixmap::fromImage(Artwork::tabClosed()));
+    o2_ = picture("o2", this);
+    o2_->hide();
+    o2_->setPicture(QPixmap::fromImage(Artwork::tabOpen()));
+
+    Picture3_ = picture("Picture3", this);
+    Picture3_->setAutoSize(true);
+    Picture3_->move(0, 0);
+    Picture3_->resize(tw(300), tw(1260));
+    Picture3_->setCursor(Qt::UpArrowCursor);
+    Picture3_->setFocusPolicy(Qt::NoFocus);
+    connect(Picture3_, &BoitePicture::clicked, this, &Av01::Picture3_Click);
+
+    Picture1_ = picture("Picture1", this);
+    Picture1_->setAutoSize(true);
+    Picture1_->setGeometry(rectTwips(300, 0, 3720, 1275));
+    Picture1_->setPicture(QPixmap::fromImage(Artwork::header()));
+    connect(Picture1_, &BoitePicture::keyPressed, this, &Av01::Picture1_KeyPress);
+    connect(Picture1_, &BoitePicture::mouseMoved, this, &Av01::Picture1_MouseMove);
+
+    for (int i = 1; i <= 4; ++i) {
+        auto* bouton = new BoutonImage(Picture1_);
+        bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
+        bouton->setGeometry(rectTwips(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
+                                      kTailleBouton, kTailleBouton));
+        bouton->setPicture(QPixmap::fromImage(Artwork::launchButton(i)));
+        bouton->setFocusPolicy(Qt::NoFocus);
+        connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
+        connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });
+        Lance_[static_cast<std::size_t>(i - 1)] = bouton;
+    }
+
+    Label1_ = new QLabel(Picture1_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(rectTwips(550, 975, 990, 225));
+    Label1_->setFrameShape(QFrame::Box);
+    Label1_->setAlignment(Qt::AlignCenter);
+    colore(Label1_, QColor(255, 255, 192));
+    Label1_->setMouseTracking(true);
+    Label1_->installEventFilter(this);
+    Label1_->hide();
+
+    Picture2_ = picture("Picture2", Picture1_);
+    Picture2_->setGeometry(rectTwips(3450, 90, 195, 195));
+    Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
+    Picture2_->setCursor(Artwork::pointer());
+    Picture2_->setFocusPolicy(Qt::NoFocus);
+    connect(Picture2_, &BoitePicture::clicked, this, &Av01::Picture2_Click);
+    connect(Picture2_, &BoitePicture::mouseMoved, this, &Av01::MouseOut);
+
+    // Outside the window's width: never seen, run from the popup menu.
+    SSCommand7_ = new BoutonImage(this);
+    SSCommand7_->setObjectName(QStringLiteral("SSCommand7"));
+    SSCommand7_->setGeometry(rectTwips(5500, 200, 885, 705));
+    connect(SSCommand7_, &BoutonImage::clicked, this, &Av01::SSCommand7_Click);
+
+    File1_ = new QListWidget(this);
+    File1_->setObjectName(QStringLiteral("File1"));
+    File1_->hide();
+    Dir1_ = new QListWidget(this);
+    Dir1_->setObjectName(QStringLiteral("Dir1"));
+    Dir1_->hide();
+
+    TrayIco_ = new TrayIcon(this);
+    TrayIco_->setObjectName(QStringLiteral("TrayIco"));
+
+    // The tray pictures outlive the main window: they are set once, then only by a skin.
+    Ti01& ti01 = module_.ti01();
+    if (ti01.Img(1).isNull())
+        ti01.setImg(1, Artwork::trayClosed());
+    if (ti01.Img(2).isNull())
+        ti01.setImg(2, Artwork::trayOpen());
+}
+
+void Av01::InitPrincipale() {
+    module_.InstalleSkins();
+    module_.LitParametres();
+    Picture3_->setPicture(o1_->picture());
+    resize(Picture1_->width() + Picture3_->width(), Picture1_->height());
+    const int ecran = module_.screenWidthTwips();
+    move(tw(ecran - 300), tw(1275));
+
+    identite_->move(identite_->x(), tw(915));
+    NewDoss_->move(NewDoss_->x(), tw(1305));
+    vignette_[1]->resize(vignette_[1]->width(), tw(1950));
+
+    Parametres& p = module_.parametres;
+    if (!pointeListes()) {
+        // The documents root cannot be used: the user's documents folder takes its place, in
+        // the settings file too. When that cannot be used either, the lists stay empty and the
+        // program goes on.
+        p.RepDocuments = module_.RepMesDocuments();
+        ProfileStore(module_.settingsPath())
+            .write(QStringLiteral("Documents"), QStringLiteral("Chemin"), p.RepDocuments);
+        pointeListes();
+    }
+
+    repeintPanneaux(p.CouleurFond);
+
+    if (p.TrayActif) {
+        move(tw(ecran), tw(1275));
+        TrayIco_->add();
+        TrayIco_->setPicture(module_.ti01().Img(1));
+        TrayIco_->setTooltip(QStringLiteral("Varnotek - Ouvrir menu..."));
+    }
+}
+
+// Makes the two top folders, then points the card list at the client-cards folder and the
+// folder list at the documents root. False when either cannot be listed.
+bool Av01::pointeListes() {
+    const Parametres& p = module_.parametres;
+    CreeRepertoires(p.RepDocuments, p.RepDossiers, p.RepFiches);
+    const QString fiches = p.RepDocuments + QLatin1Char('/') + p.RepFiches;
+    const bool fichesOk = pointe(File1_, fiches, QStringLiteral("*.vcf"), QDir::Files);
+    const bool racineOk = pointe(Dir1_, p.RepDocuments, QString(), QDir::Dirs);
+    return fichesOk && racineOk;
+}
+
+bool Av01::estFermee() const {
+    return Picture3_->picture().cacheKey() == o1_->picture().cacheKey();
+}
+
+void Av01::montreOngletOuvert() {
+    Picture3_->setPicture(o2_->picture());
+}
+
+void Av01::montreOngletFerme() {
+    Picture3_->setPicture(o1_->picture());
+}
+
+int Av01::hauteurEntete() const {
+    return WinValues::pixelsToTwips(Picture1_->height());
+}
+
+QWidget* Av01::vignette(int index) {
+    if (index < 0 || index > 1)
+        return nullptr;
+    return vignette_[static_cast<std::size_t>(index)];
+}
+
+void Av01::repeintPanneaux(const QString& couleurFond) {
+    const auto couleur = WinValues::colourFromText(couleurFond);
+    if (!couleur)
+        return;
+    for (QFrame* frame : vignette_)
+        colore(frame, *couleur);
+    for (Panneau3D* panel : {identite_, NewDoss_, Saisie_})
+        panel->setBackgroundColour(*couleur);
+}
+
+void Av01::chargeSkin(const QString& repSkin, const QString& couleurFond) {
+    if (const auto couleur = WinValues::colourFromText(couleurFond))
+        colore(Picture1_, *couleur);
+    if (const auto fond = image(repSkin, "fond.bmp"))
+        Picture1_->setPicture(*fond);
+    if (const auto ouvrir = image(repSkin, "ouvrir.bmp"))
+        o1_->setPicture(*ouvrir);
+    if (const auto fermer = image(repSkin, "fermer.bmp"))
+        o2_->setPicture(*fermer);
+    // Loaded a second time: the tab strip gets a picture of its own.
+    if (const auto onglet = image(repSkin, "ouvrir.bmp"))
+        Picture3_->setPicture(*onglet);
+    for (int i = 1; i <= 4; ++i) {
+        const QByteArray nom = QStringLiteral("bouton%1.bmp").arg(i).toUtf8();
+        if (const auto bouton = image(repSkin, nom.constData()))
+            Lance_[static_cast<std::size_t>(i - 1)]->setPicture(*bouton);
+    }
+    // The letter strip's icon belongs to the selector; it takes the second button's picture.
+    if (const auto icone = image(repSkin, "bouton2.bmp")) {
+        if (auto* box = vignette_[0]->findChild<BoitePicture*>(QStringLiteral("Image1")))
+            box->setPicture(*icone);
+        else if (auto* label = vignette_[0]->findChild<QLabel*>(QStringLiteral("Image1")))
+            label->setPixmap(*icone);
+    }
+}
+
+void Av01::Picture3_Click() {
+    if (estFermee()) {
+        module_.OuvreMenu();
+        Picture1_->setFocus();
+    } else {
+        module_.FermeMenu();
+    }
+}
+
+void Av01::fermeVignettesVisibles() {
+    if (!vignette_[0]->isHidden())
+        module_.FermeVignette(0, 520);
+    if (!vignette_[1]->isHidden())
+        module_.FermeVignette(1, 1950);
+}
+
+void Av01::Picture1_KeyPress(int characterCode) {
+    if (characterCode != 63 && characterCode != 44)
+        return;
+    fermeVignettesVisibles();
+    module_.SortieAv98();
+    module_.SortieAv04();
+    module_.showWindow(QStringLiteral("aprop"));
+}
+
+void Av01::SSCommand7_Click() {
+    fermeVignettesVisibles();
+    module_.SortieAprop();
+    module_.SortieAv04();
+    module_.showWindow(QStringLiteral("av98"));
+}
+
+void Av01::Picture2_Click() {
+    module_.FermeMenu();
+    module_.unloadWindow(QStringLiteral("av01"));
+    QCoreApplication::quit();
+}
+
+void Av01::SurvolBouton(int index) {
+    if (index < 1 || index > 4)
+        return;
+    const Survol& survol = kSurvols[static_cast<std::size_t>(index - 1)];
+    BoutonImage* bouton = Lance_[static_cast<std::size_t>(index - 1)];
+    bouton->setGeometry(rectTwips(survol.gauche, kHautBouton, kTailleBouton, kTailleBouton));
+    bouton->setBevelWidth(1);
+    bouton->setRaised(true);
+    Label1_->setGeometry(rectTwips(survol.gauche + 200, 975, survol.largeurBulle, 225));
+    Label1_->setText(QString::fromUtf8(survol.texte));
+    Label1_->show();
+}
+
+void Av01::MouseOut() {
+    Label1_->hide();
+    for (BoutonImage* bouton : Lance_) {
+        bouton->setBevelWidth(0);
+        bouton->setRaised(false);
+    }
+}
+
+void Av01::Picture1_MouseMove() {
+    PasDeBold();
+    MouseOut();
+}
+
+void Av01::Lance_Click(int index) {
+    if (SelecteurInterface* selecteur = module_.selecteur())
+        selecteur->Lance_Click(index);
+}
+
+void Av01::lettre_Click(int index) {
+    if (SelecteurInterface* selecteur = module_.selecteur())
+        selecteur->lettre_Click(index);
+}
+
+void Av01::PasDeBold() {
+    if (SelecteurInterface* selecteur = module_.selecteur())
+        selecteur->PasDeBold();
+}
+
+bool Av01::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1_ && event->type() == QEvent::MouseMove)
+        MouseOut();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/fenetreprincipale.h"
+
+#include <QWidget>
+#include <array>
+
+class BoitePicture;
+class BoutonImage;
+class Panneau3D;
+class QFrame;
+class QLabel;
+class QListWidget;
+class ShellModule;
+class TrayIcon;
+
+// The main window: a borderless strip docked at the right screen edge, closed down to its tab
+// strip at start. It carries the header with the four launch buttons and their hint, the tab
+// strip that opens and folds it, the close picture that ends the program, the two sliding
+// panels that the selector fills, and the tray icon.
+class Av01 : public QWidget, public FenetrePrincipale {
+    Q_OBJECT
+  public:
+    explicit Av01(ShellModule& module, QWidget* parent = nullptr);
+    ~Av01() override;
+
+    // FenetrePrincipale
+    QWidget* fenetre() override { return this; }
+    bool estFermee() const override;
+    void montreOngletOuvert() override;
+    void montreOngletFerme() override;
+    int hauteurEntete() const override;
+    QWidget* vignette(int index) override;
+    void repeintPanneaux(const QString& couleurFond) override;
+    TrayIcon& trayIco() override { return *TrayIco_; }
+    void chargeSkin(const QString& repSkin, const QString& couleurFond) override;
+
+    // Procedures that other windows run.
+    void Picture2_Click();
+    void SSCommand7_Click();
+    void MouseOut();
+    void SurvolBouton(int index);
+    void lettre_Click(int index);
+    void PasDeBold();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void construitControles();
+    void InitPrincipale();
+    bool pointeListes();
+    void Picture3_Click();
+    void Picture1_KeyPress(int characterCode);
+    void Picture1_MouseMove();
+    void Lance_Click(int index);
+    void fermeVignettesVisibles();
+
+    ShellModule& module_;
+    BoitePicture* Picture3_ = nullptr;
+    BoitePicture* o1_ = nullptr;
+    BoitePicture* o2_ = nullptr;
+    BoitePicture* Picture1_ = nullptr;
+    std::array<BoutonImage*, 4> Lance_{}; // Lance(1) to Lance(4)
+    QLabel* Label1_ = nullptr;
+    BoitePicture* Picture2_ = nullptr;
+    BoutonImage* SSCommand7_ = nullptr;
+    QListWidget* File1_ = nullptr;
+    QListWidget* Dir1_ = nullptr;
+    std::array<QFrame*, 2> vignette_{};
+    Panneau3D* identite_ = nullptr;
+    Panneau3D* NewDoss_ = nullptr;
+    Panneau3D* Saisie_ = nullptr;
+    TrayIcon* TrayIco_ = nullptr;
+};
