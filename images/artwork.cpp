@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -90,7 +91,7 @@ void drawStopwatch(QPainter& p) {
     // Marks of the quarters.
     p.setPen(QPen(kPlumDark, 1.2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
-        const double angle = i * M_PI / 6;
+        const double angle = i * std::numbers::pi / 6;
         const double outer = radius - 2;
         const double inner = i % 3 == 0 ? radius - 4.5 : radius - 3;
         p.setPen(QPen(i % 3 == 0 ? kPlumDark : kEdge, i % 3 == 0 ? 1.3 : 1, Qt::SolidLine,
@@ -100,7 +101,7 @@ void drawStopwatch(QPainter& p) {
             QPointF(centre.x() + inner * std::sin(angle), centre.y() - inner * std::cos(angle)));
     }
     // The hand.
-    const double hand = -125 * M_PI / 180;
+    const double hand = -125 * std::numbers::pi / 180;
     p.setPen(QPen(QColor(190, 40, 60), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, QPointF(centre.x() - 8 * std::sin(hand), centre.y() - 8 * std::cos(hand)));
     p.setPen(Qt::NoPen);
@@ -293,22 +294,33 @@ QImage folder(bool open) {
     return image;
 }
 
-QImage trayPicture(bool open, int size) {
+// The program's mark: a notebook page with its binding, on a rounded tile. Drawn on a 32-unit
+// grid; the 16 pixel size keeps whole-pixel lines so that it stays sharp in the tray.
+QImage notebook(int size, const QColor& tileTop, const QColor& tileBottom, const QColor& border,
+                const QColor& page, const QColor& lines, const QColor& binding) {
     QImage image = canvas(size, size);
     Painter p(&image);
     p.scale(size / 32.0, size / 32.0);
-    const QRectF tile(1, 1, 30, 30);
+    p.setPen(border == Qt::transparent ? QPen(Qt::NoPen) : QPen(border, 2));
+    p.setBrush(vertical(1, 31, tileTop, tileBottom));
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
     p.setPen(Qt::NoPen);
-    p.setBrush(vertical(1, 31, open ? kPlum : kPlumLight, open ? kPlumDark : kPlum));
-    p.drawRoundedRect(tile, 7, 7);
-    // A docked strip at the right edge, the arrow telling which way a click moves it.
-    p.setBrush(withAlpha(Qt::white, 235));
-    p.drawRoundedRect(QRectF(22, 6, 5, 20), 2, 2);
-    const double dir = open ? 1 : -1;
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{{12 - 4 * dir, 9}, {12 + 4 * dir, 16}, {12 - 4 * dir, 23}});
+    p.setBrush(page);
+    p.drawRoundedRect(QRectF(10, 6, 16, 20), 2, 2);
+    p.setBrush(lines);
+    for (double y : {10.0, 14.0, 18.0})
+        p.drawRect(QRectF(14, y, 8, 2));
+    p.setBrush(binding);
+    for (double y : {8.0, 14.0, 20.0})
+        p.drawRoundedRect(QRectF(6, y, 6, 2), 1, 1);
     return image;
+}
+
+QImage trayPicture(bool open, int size) {
+    // Folded: the plum mark. Open: the same mark lit, plum on white, as the window is out.
+    if (open)
+        return notebook(size, Qt::white, kMist, kPlum, kPlumLight, Qt::white, kPlumDark);
+    return notebook(size, kPlumLight, kPlumDark, Qt::transparent, Qt::white, kPlumLight, kPlumDark);
 }
 
 } // namespace
@@ -445,22 +457,7 @@ QIcon Artwork::trayOpen() {
 }
 
 QImage Artwork::programImage(int size) {
-    QImage image = canvas(size, size);
-    Painter p(&image);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(1, 31, kPlumLight, kPlumDark));
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
-    // A notebook page with its binding.
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(9, 6, 16, 20), 2, 2);
-    p.setPen(QPen(kPlumLight, 1.6, Qt::SolidLine, Qt::RoundCap));
-    for (double y : {11.0, 15.0, 19.0})
-        p.drawLine(QPointF(13, y), QPointF(22, y));
-    p.setPen(QPen(kPlumDark, 1.8, Qt::SolidLine, Qt::RoundCap));
-    for (double y : {9.0, 14.0, 19.0, 24.0})
-        p.drawLine(QPointF(7, y), QPointF(11, y));
-    return image;
+    return trayPicture(false, size);
 }
 
 QIcon Artwork::programIcon() {
