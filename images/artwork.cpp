@@ -88,8 +88,7 @@ void drawStopwatch(QPainter& p) {
     // Time already counted: a soft sector from twelve o'clock.
     p.setBrush(withAlpha(kPlumLight, 70));
     p.drawPie(QRectF(centre.x() - 8, centre.y() - 8, 16, 16), 90 * 16, -125 * 16);
-    // Marks of the quarters.
-    p.setPen(QPen(kPlumDark, 1.2, Qt::SolidLine, Qt::RoundCap));
+    // The hour marks, the quarters stronger.
     for (int i = 0; i < 12; ++i) {
         const double angle = i * std::numbers::pi / 6;
         const double outer = radius - 2;

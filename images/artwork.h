@@ -10,6 +10,9 @@
 // cross, the tree's folders, the stopwatch digits and the tool icons. Every picture is painted
 // here at run time, so no binary picture lives in the source tree. Sizes are in pixels.
 //
+// The QIcon and QCursor functions need the application object (QGuiApplication); the QImage ones
+// do not.
+//
 // Pictures that a skin may replace or that are saved as BMP (header, tab strip, launch buttons,
 // close picture, digits) are opaque; the small pictures shown over other controls (tick, cross,
 // folders, tool icons, tray pictures) have a transparent ground.
