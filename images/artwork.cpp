@@ -365,17 +365,6 @@ QImage Artwork::header() {
     rule.setColorAt(1, withAlpha(kPlum, 0));
     p.fillRect(QRectF(0, 0, 248, 2), rule);
 
-    // A soft shadow under each launch button, so that the buttons sit on the header.
-    for (int left : kButtonLeft) {
-        for (int i = 3; i >= 1; --i) {
-            p.setBrush(withAlpha(kPlumDark, 12));
-            p.setPen(Qt::NoPen);
-            p.drawRoundedRect(QRectF(left - i + 1, kButtonTop - i + 2.5, kButtonSize + 2 * i - 2,
-                                     kButtonSize + 2 * i - 2),
-                              8 + i, 8 + i);
-        }
-    }
-
     // Bevel: light at the top, a darker line at the bottom against the panels that roll down.
     p.setPen(QPen(withAlpha(Qt::white, 200), 1));
     p.drawLine(QPointF(0, 2.5), QPointF(248, 2.5));
@@ -398,13 +387,21 @@ QImage Artwork::launchButton(int index) {
                        .copy(kButtonLeft[std::size_t(place)], kButtonTop, kButtonSize, kButtonSize)
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Painter p(&image);
-    const QRectF tile(0.5, 0.5, 39, 39);
+    // A soft shadow under the tile, inside the picture: the header stays plain where no button
+    // stands (the stopwatch shows the header as its background).
+    const QRectF tile(1.5, 0.5, 37, 37);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(kPlumDark, 28));
+    p.drawRoundedRect(tile.adjusted(-1, 0.5, 1, 2), 9, 9);
+    p.setBrush(withAlpha(kPlumDark, 22));
+    p.drawRoundedRect(tile.adjusted(-0.5, 0.5, 0.5, 1), 8.5, 8.5);
     p.setPen(QPen(kEdge, 1));
-    p.setBrush(vertical(0, 40, Qt::white, kMist));
+    p.setBrush(vertical(0, 38, Qt::white, kMist));
     p.drawRoundedRect(tile, 8, 8);
     p.setPen(QPen(withAlpha(Qt::white, 220), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), 7, 7);
+    p.translate(0, -1); // the glyph sits in the middle of the tile
 
     switch (index) {
     case 1:
