@@ -1,0 +1,509 @@
+#include "card/fc01.h"
+
+#include "card/imagesfiche.h"
+#include "images/artwork.h"
+#include "platform/dialogs.h"
+#include "platform/winvalues.h"
+#include "shell/selectiontexte.h"
+#include "widgets/boitepicture.h"
+#include "widgets/boutonimage.h"
+#include "widgets/panneau3d.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+int px(int twips) {
+    return WinValues::twipsToPixels(twips);
+}
+
+void placer(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// Where a box and its label stand: the background panel (or Quillet's window) or a frame.
+enum class Conteneur { Fond, Frame1, Frame2 };
+
+struct PlaceBoite {
+    const char* label;
+    const char* caption;
+    int left, top, width;
+    Conteneur dans;
+    bool telephone;
+};
+
+// In the order of the record's fields.
+const std::array<PlaceBoite, 28> kPlaces = {{
+    {"Label0", "Nom", 645, 735, 3990, Conteneur::Fond, false},
+    {"Label2", "Prénom", 870, 1110, 3765, Conteneur::Fond, false},
+    {"Label3", "Second Prénom", 1470, 1485, 3165, Conteneur::Fond, false},
+    {"Label4", "Genre", 945, 1860, 3690, Conteneur::Fond, false},
+    {"Label5", "Nom Total", 1020, 2235, 3615, Conteneur::Fond, false},
+    {"Tirtre", "Titre", 720, 2610, 3915, Conteneur::Fond, false},
+    {"Label6", "Organisation", 1170, 5235, 3465, Conteneur::Fond, false},
+    {"Label7", "E-Mail 1", 795, 5610, 3840, Conteneur::Fond, false},
+    {"Label8", "E-Mail 2", 795, 5985, 3840, Conteneur::Fond, false},
+    {"Label9", "Url", 570, 6360, 4065, Conteneur::Fond, false},
+    {"Label12", "Téléphone travail", 1770, 3735, 2865, Conteneur::Fond, true},
+    {"Label10", "Téléphone domicile", 1770, 2985, 2865, Conteneur::Fond, true},
+    {"Label11", "Téléphone mobile", 1770, 3360, 2865, Conteneur::Fond, true},
+    {"Label13", "Téléphone travail 2", 1770, 4860, 2865, Conteneur::Fond, true},
+    {"Label15", "Téléphone domicile 2", 1770, 4110, 2865, Conteneur::Fond, true},
+    {"Label14", "Téléphone mobile 2", 1770, 4485, 2865, Conteneur::Fond, true},
+    {"Label16", "Rue", 675, 225, 4515, Conteneur::Frame1, false},
+    {"Label17", "Code postal", 1200, 600, 3990, Conteneur::Frame1, false},
+    {"Label18", "Ville", 675, 975, 4515, Conteneur::Frame1, false},
+    {"Label19", "Etats / Département ", 1650, 1350, 3540, Conteneur::Frame1, false},
+    {"Label20", "Pays", 675, 1725, 4515, Conteneur::Frame1, false},
+    {"Label28", "Rue", 675, 225, 4515, Conteneur::Frame2, false},
+    {"Label27", "Code postal", 1200, 600, 3990, Conteneur::Frame2, false},
+    {"Label26", "Ville", 675, 975, 4515, Conteneur::Frame2, false},
+    {"Label25", "Etat / Département ", 1650, 1350, 3540, Conteneur::Frame2, false},
+    {"Label24", "Pays", 675, 1725, 4515, Conteneur::Frame2, false},
+    {"Label22", "Conjoint", 5370, 5160, 4590, Conteneur::Fond, false},
+    {"Label23", "Enfants", 5370, 5535, 4590, Conteneur::Fond, false},
+}};
+
+const std::array<const char*, 28> kChamps = {
+    "NOM",          "PRENOM1",     "PRENOM2",     "GENRE",      "NOMTT",      "TITRE",
+    "ORGANISATION", "EMAIL1",      "EMAIL2",      "URL",        "TELWORK",    "TELHOME",
+    "TELCELL",      "TELWORK2",    "TELHOME2",    "TELCELL2",   "ADRHOMERUE", "ADRHOMECP",
+    "ADRHOMECITY",  "ADRHOMEDEP",  "ADRHOMEPAYS", "ADRWORKRUE", "ADRWORKCP",  "ADRWORKCITY",
+    "ADRWORKDEP",   "ADRWORKPAYS", "SPOUSE",      "CHILDREN"};
+
+// The hint's place and caption for each clipboard button, in Frame1.
+struct Bulle {
+    int left, width;
+    const char* caption;
+};
+const std::array<Bulle, 4> kBulles = {{{3000, 575, "Couper"},
+                                       {3600, 510, "Copier"},
+                                       {4200, 890, "Ajout Copie"},
+                                       {4800, 450, "Coller"}}};
+
+void peindreFond(QWidget* w, const QColor& couleur) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, couleur);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+const std::array<QString, 28>& Fc01::nomsBoites() {
+    static const std::array<QString, 28> noms = [] {
+        std::array<QString, 28> n;
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = QString::fromLatin1(kChamps[i]) + QStringLiteral("txt");
+        return n;
+    }();
+    return noms;
+}
+
+Fc01::Fc01(std::unique_ptr<HoteFiche> hote, Forme forme, QWidget* parent)
+    : QWidget(parent, forme == Forme::Varnotek
+                          ? Qt::Tool | Qt::FramelessWindowHint
+                          : Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      hote_(std::move(hote)), forme_(forme),
+      dossierCourant_(QCoreApplication::applicationDirPath()) {
+    setObjectName(QStringLiteral("fc01"));
+    setWindowTitle(QStringLiteral("Fiche Client"));
+    setWindowIcon(QIcon(ImagesFiche::icone(32)));
+    construit();
+    placeTabulations();
+}
+
+Fc01::~Fc01() = default;
+
+void Fc01::construit() {
+    const bool varnotek = forme_ == Forme::Varnotek;
+    // Quillet's controls stand on the window itself, 45 twips further left and 60 higher.
+    const int dx = varnotek ? 0 : -45;
+    const int dy = varnotek ? 0 : -60;
+
+    if (varnotek) {
+        resize(px(10920), px(7800));
+        Fond_ = new Panneau3D(this);
+        Fond_->setObjectName(QStringLiteral("Fond"));
+        placer(Fond_, 0, 0, 10065, 7335);
+        surface_ = Fond_;
+    } else {
+        setFixedSize(px(9960), px(7215));
+        surface_ = this;
+    }
+
+    if (varnotek) {
+        Picture2_ = new BoitePicture(surface_);
+        Picture2_->setObjectName(QStringLiteral("Picture2"));
+        placer(Picture2_, 9810, 60, 195, 195);
+        Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
+        Picture2_->setCursor(Artwork::pointer());
+        connect(Picture2_, &BoitePicture::clicked, this, &Fc01::FermeFiche);
+    }
+
+    auto* image5 = new QLabel(surface_);
+    image5->setObjectName(QStringLiteral("Image5"));
+    placer(image5, 135 + dx, 120 + dy, 480, 480);
+    image5->setPixmap(ImagesFiche::icone(px(480)));
+
+    auto* label21 = new QLabel(surface_);
+    label21->setObjectName(QStringLiteral("Label21"));
+    if (varnotek)
+        placer(label21, 870, 135, 3435, 555);
+    else
+        placer(label21, 830, 80, 3435, 555);
+    label21->setFrameShape(QFrame::Box);
+    peindreFond(label21, WinValues::colourFromNumber(0xC0C0C0));
+
+    auto* image1 = new QLabel(surface_);
+    image1->setObjectName(QStringLiteral("Image1"));
+    placer(image1, 825 + dx, 90 + dy, 3435, 555);
+    image1->setFrameShape(QFrame::Box);
+    image1->setPixmap(ImagesFiche::banniere(px(3435), px(555)));
+    image1->setScaledContents(true);
+
+    const auto cadre = [&](const char* nom, const QString& titre, int top, int height) {
+        auto* f = new QGroupBox(titre, surface_);
+        f->setObjectName(QString::fromLatin1(nom));
+        placer(f, 4695 + dx, top + dy, 5265, height);
+        f->setMouseTracking(true);
+        f->installEventFilter(this);
+        return f;
+    };
+    Frame1_ = cadre("Frame1", QStringLiteral("Adresse domicile"), 660, 2190);
+    Frame2_ = cadre("Frame2", QStringLiteral("Adresse bureau"), 2910, 2190);
+    Frame3_ = cadre("Frame3", QString(), 5910, 765);
+
+    Command1_ = new BoutonImage(Frame3_);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    placer(Command1_, 495, 175, 1950, 465);
+    Command1_->setPicture(ImagesFiche::boutonOuvrir(px(1950) - 4, px(465) - 4));
+    Command1_->setBevelWidth(1);
+    Command1_->setRaised(true);
+    connect(Command1_, &BoutonImage::clicked, this, &Fc01::OuvreFiche);
+
+    Command2_ = new BoutonImage(Frame3_);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+    placer(Command2_, 2815, 175, 1950, 465);
+    Command2_->setPicture(ImagesFiche::boutonEnregistrer(px(1950) - 4, px(465) - 4));
+    Command2_->setBevelWidth(1);
+    Command2_->setRaised(true);
+    connect(Command2_, &BoutonImage::clicked, this, &Fc01::EnregistreFiche);
+
+    Infos_ = new Panneau3D(surface_);
+    Infos_->setObjectName(QStringLiteral("Infos"));
+    placer(Infos_, 60 + dx, 6855 + dy, 9930, 405);
+    Infos_->setBevelOuter(Panneau3D::Relief::Inset);
+
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+        const PlaceBoite& p = kPlaces[i];
+        QWidget* dans = p.dans == Conteneur::Frame1   ? Frame1_
+                        : p.dans == Conteneur::Frame2 ? Frame2_
+                                                      : surface_;
+        const bool fond = p.dans == Conteneur::Fond;
+        const int bx = fond ? p.left + dx : p.left;
+        const int by = fond ? p.top + dy : p.top;
+
+        auto* label = new QLabel(QString::fromUtf8(p.caption), dans);
+        label->setObjectName(QString::fromLatin1(p.label));
+        const bool aDroite = fond && p.left >= 5000; // "Conjoint" and "Enfants"
+        const int lx = fond ? (aDroite ? 4695 + dx : 120 + dx) : 150;
+        const int ly = by + ((!fond || p.telephone || aDroite) ? 75 : 0);
+        placer(label, lx, ly, std::max(0, bx - lx - 15), 240);
+        label->setAutoFillBackground(!varnotek); // opaque in Quillet, see-through on the panel
+
+        auto* b = new QLineEdit(dans);
+        b->setObjectName(nomsBoites()[i]);
+        placer(b, bx, by, p.width, 285);
+        SelectionTexte::surPriseDeFocus(b, hote_->etatFiche().ChampActif);
+        boites_[i] = b;
+        boitesParNom_.insert(b->objectName(), b);
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        auto* bouton = new BoutonImage(surface_);
+        bouton->setObjectName(QStringLiteral("presspap(%1)").arg(i));
+        if (varnotek)
+            placer(bouton, 7345 + 600 * i, 100, 540, 540);
+        else
+            placer(bouton, 7500 + 600 * i, 30, 540, 540);
+        bouton->setPicture(ImagesFiche::pressePapier(i, px(540) - 6));
+        bouton->setBevelWidth(1);
+        bouton->setRaised(true);
+        connect(bouton, &BoutonImage::clicked, this, [this, i] { ActionPressePapier(i); });
+        connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolPressePapier(i); });
+        presspap_[static_cast<std::size_t>(i)] = bouton;
+    }
+
+    Label1_ = new QLabel(Frame1_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setFrameShape(QFrame::Box);
+    Label1_->setAlignment(Qt::AlignCenter);
+    QPalette bulle = Label1_->palette();
+    bulle.setColor(QPalette::Window, WinValues::colourFromNumber(0xC0FFFF));
+    bulle.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    Label1_->setPalette(bulle);
+    Label1_->setAutoFillBackground(true);
+    Label1_->setMouseTracking(true);
+    Label1_->installEventFilter(this);
+    Label1_->hide();
+
+    setMouseTracking(true);
+    installEventFilter(this);
+}
+
+void Fc01::placeTabulations() {
+    QStringList ordre;
+    if (forme_ == Forme::Varnotek) {
+        ordre = {
+            "Command1",      "Command2",       "ADRWORKRUEtxt", "ADRWORKCPtxt",    "ADRWORKCITYtxt",
+            "ADRWORKDEPtxt", "ADRWORKPAYStxt", "CHILDRENtxt",   "SPOUSEtxt",       "ADRHOMEPAYStxt",
+            "ADRHOMEDEPtxt", "ADRHOMECITYtxt", "ADRHOMECPtxt",  "ADRHOMERUEtxt",   "TELWORK2txt",
+            "TELHOME2txt",   "TELCELL2txt",    "TELCELLtxt",    "TELHOMEtxt",      "TELWORKtxt",
+            "URLtxt",        "EMAIL2txt",      "EMAIL1txt",     "ORGANISATIONtxt", "TITREtxt",
+            "NOMTTtxt",      "GENREtxt",       "PRENOM2txt",    "PRENOM1txt",      "NOMtxt",
+            "presspap(2)",   "presspap(3)",    "presspap(1)",   "presspap(0)",     "Picture2"};
+    } else {
+        ordre = {
+            "NOMtxt",         "PRENOM1txt",    "PRENOM2txt",      "GENREtxt",       "NOMTTtxt",
+            "TITREtxt",       "TELHOMEtxt",    "TELCELLtxt",      "TELWORKtxt",     "TELHOME2txt",
+            "TELCELL2txt",    "TELWORK2txt",   "ORGANISATIONtxt", "EMAIL1txt",      "EMAIL2txt",
+            "URLtxt",         "ADRHOMERUEtxt", "ADRHOMECPtxt",    "ADRHOMECITYtxt", "ADRHOMEDEPtxt",
+            "ADRHOMEPAYStxt", "ADRWORKRUEtxt", "ADRWORKCPtxt",    "ADRWORKCITYtxt", "ADRWORKDEPtxt",
+            "ADRWORKPAYStxt", "SPOUSEtxt",     "CHILDRENtxt",     "Command2",       "Command1",
+            "presspap(0)",    "presspap(1)",   "presspap(3)",     "presspap(2)"};
+    }
+    QWidget* precedent = nullptr;
+    for (const QString& nom : ordre) {
+        auto* w = findChild<QWidget*>(nom);
+        if (!w)
+            continue;
+        if (precedent)
+            setTabOrder(precedent, w);
+        precedent = w;
+    }
+}
+
+QLineEdit* Fc01::boite(const QString& nom) const {
+    return boitesParNom_.value(nom, nullptr);
+}
+
+QLineEdit* Fc01::premiereBoite() const {
+    return boites_[0];
+}
+
+bool Fc01::modeDialogue() const {
+    return !Command1_->isHidden();
+}
+
+void Fc01::travailleSurLaDemande() {
+    Command1_->hide();
+    Command2_->move(px(1750), Command2_->y());
+}
+
+void Fc01::remplitBoites() {
+    const ChampsFiche& champs = hote_->etatFiche().Champs;
+    for (std::size_t i = 0; i < boites_.size(); ++i)
+        boites_[i]->setText(champs.*ChampsFiche::kOrder[i]);
+}
+
+void Fc01::copieBoites() {
+    ChampsFiche& champs = hote_->etatFiche().Champs;
+    for (std::size_t i = 0; i < boites_.size(); ++i)
+        champs.*ChampsFiche::kOrder[i] = boites_[i]->text();
+}
+
+void Fc01::afficheInfos(const QString& texte) {
+    Infos_->setCaption(texte);
+}
+
+void Fc01::litFiche(const QString& chemin) {
+    const bool lue = FichierVcard::LitFiche(chemin, hote_->etatFiche().Champs, hote_->dialecte());
+    remplitBoites();
+    afficheInfos(lue ? QString() : QStringLiteral("La fiche n'a pas pu être lue : %1").arg(chemin));
+}
+
+void Fc01::AfficheFiche() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 0, 0);
+    // Just off the right screen edge, its bottom 465 twips above the screen's.
+    move(g.width(), g.height() - px(7800));
+    resize(px(10065), px(7335));
+
+    if (const auto couleur = WinValues::colourFromText(hote_->couleurFond())) {
+        Fond_->setBackgroundColour(*couleur);
+        Infos_->setBackgroundColour(*couleur);
+        for (QWidget* cadre : {static_cast<QWidget*>(Frame1_), static_cast<QWidget*>(Frame2_),
+                               static_cast<QWidget*>(Frame3_)})
+            peindreFond(cadre, *couleur);
+    }
+
+    travailleSurLaDemande();
+    EtatFiche& etat = hote_->etatFiche();
+    if (etat.ChargeFiche)
+        litFiche(etat.FicheClient.trimmed());
+    Command2_->setFocus();
+}
+
+void Fc01::retientDossier(const QString& fichier) {
+    dossierCourant_ = QFileInfo(fichier).absolutePath();
+}
+
+void Fc01::OuvreFiche() {
+    Dialogs::FileRequest demande;
+    demande.title = QStringLiteral("Ouvrir");
+    demande.filter = QStringLiteral("Fiche client (*.vcf) |*.vcf");
+    demande.defaultExtension = QStringLiteral("vcf");
+    demande.initialFolder = dossierCourant_;
+    const auto choix = hote_->dialogs().openFile(demande);
+    if (!choix)
+        return;
+    QCoreApplication::processEvents();
+    retientDossier(*choix);
+    hote_->etatFiche().FicheClient = *choix;
+    litFiche(*choix);
+}
+
+QString Fc01::nomPropose() const {
+    // Names typed in the boxes make only a file name, never a path into another folder.
+    const auto partie = [](const QLineEdit* b) {
+        return b->text().trimmed().replace(QLatin1Char('/'), QLatin1Char('-'));
+    };
+    return partie(boite(QStringLiteral("NOMtxt"))) + QLatin1Char(',') +
+           partie(boite(QStringLiteral("PRENOM1txt"))) + QStringLiteral(".vcf");
+}
+
+void Fc01::EnregistreFiche() {
+    EtatFiche& etat = hote_->etatFiche();
+    const bool dialogue = modeDialogue();
+    if (dialogue) {
+        Dialogs::FileRequest demande;
+        demande.title = QStringLiteral("Enregistrer");
+        demande.filter = QStringLiteral("Fiche Client (*.vcf) |*.vcf");
+        demande.defaultExtension = QStringLiteral("vcf");
+        demande.fileName = etat.FicheClient.trimmed().isEmpty() ? nomPropose() : etat.FicheClient;
+        demande.initialFolder = dossierCourant_;
+        const auto choix = hote_->dialogs().saveFile(demande);
+        if (!choix)
+            return;
+        QCoreApplication::processEvents();
+        retientDossier(*choix);
+        etat.FicheClient = *choix;
+    }
+    copieBoites();
+    // The card is read from the trimmed path; it is written back to the same file.
+    const auto resultat = FichierVcard::EcritFiche(etat.FicheClient.trimmed(), etat.Champs,
+                                                   hote_->dialecte(), dialogue);
+    switch (resultat) {
+    case FichierVcard::ResultatEcriture::Echec:
+        if (!dialogue) {
+            // Closing now would drop the edits: the window stays open with them.
+            hote_->dialogs().message(
+                QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier\n%1\n"
+                               "Vos modifications restent dans la fenêtre.")
+                    .arg(etat.FicheClient.trimmed()),
+                QStringLiteral("Fiche Client"), Dialogs::Icon::Warning);
+        }
+        return;
+    case FichierVcard::ResultatEcriture::EnregistreeAvecMessage:
+        hote_->dialogs().message(FichierVcard::kMessageEnregistree, FichierVcard::kTitreEnregistree,
+                                 Dialogs::Icon::Information);
+        return;
+    case FichierVcard::ResultatEcriture::Enregistree:
+        break;
+    }
+    if (!dialogue)
+        hote_->fermeApresEnregistrement(*this);
+}
+
+void Fc01::FermeFiche() {
+    HoteFiche& hote = *hote_;
+    hote.sortieFiche();
+    if (!hote.trayActif())
+        hote.ouvreMenu();
+}
+
+void Fc01::ActionPressePapier(int index) {
+    QClipboard* pressePapier = QGuiApplication::clipboard();
+    QLineEdit* cible = boite(hote_->etatFiche().ChampActif);
+    switch (index) {
+    case 0:
+        pressePapier->clear();
+        if (cible) {
+            pressePapier->setText(cible->text());
+            cible->setText(QString());
+        }
+        break;
+    case 1:
+        pressePapier->clear();
+        if (cible)
+            pressePapier->setText(cible->text());
+        break;
+    case 2: {
+        const QString avant = pressePapier->text();
+        if (cible)
+            pressePapier->setText(avant + QLatin1Char(' ') + cible->text());
+        break;
+    }
+    case 3:
+        if (cible)
+            cible->setText(pressePapier->text());
+        break;
+    default:
+        break;
+    }
+    if (cible)
+        cible->setFocus(Qt::OtherFocusReason);
+}
+
+void Fc01::SurvolPressePapier(int index) {
+    if (index < 0 || index > 3)
+        return;
+    const Bulle& b = kBulles[static_cast<std::size_t>(index)];
+    Label1_->raise();
+    placer(Label1_, b.left, 0, b.width, 225);
+    Label1_->setText(QString::fromLatin1(b.caption));
+    Label1_->show();
+    afficheInfos(QGuiApplication::clipboard()->text());
+}
+
+void Fc01::MasqueBulle() {
+    Label1_->hide();
+    afficheInfos(QString());
+}
+
+void Fc01::RelaisMenuEdition(int index) {
+    // The "Coller" entry pastes, as its caption says.
+    ActionPressePapier(index == 2 ? 3 : index);
+}
+
+bool Fc01::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !entree_) {
+        entree_ = true;
+        hote_->entreeFiche();
+    }
+    return QWidget::event(e);
+}
+
+bool Fc01::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool surface =
+            w == Label1_ || w == Frame1_ || w == Frame2_ || w == Frame3_ || w == this;
+        // Only the bare surface of the window, of a frame or the hint itself hides the hint,
+        // not a control inside them.
+        if (surface &&
+            (w == Label1_ || !w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())))
+            MasqueBulle();
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,304 @@
+#include "fc01essai.h"
+
+#include "card/fc01.h"
+#include "card/hotefichevarnotek.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+#include "shell/shellmodule.h"
+#include "support/tempenv.h"
+#include "widgets/boutonimage.h"
+#include "widgets/panneau3d.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialecte = FichierVcard::Dialecte;
+
+class SonMuet : public Sound {
+  public:
+    void play() override {}
+};
+
+QByteArray octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+// Distinct values in every field, none equal to another.
+ChampsFiche ficheComplete() {
+    ChampsFiche c;
+    int n = 0;
+    for (auto champ : ChampsFiche::kOrder)
+        c.*champ = QStringLiteral("valeur %1 é").arg(++n);
+    return c;
+}
+
+void videEvenements() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void clique(QWidget* fenetre, const char* nom) {
+    auto* w = fenetre->findChild<QWidget*>(nom);
+    ASSERT_NE(w, nullptr) << nom;
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Varnotek's card window, made through the shared module as the selector's OK makes it.
+class Fc01Varnotek : public ::testing::Test {
+  protected:
+    Fc01Varnotek() : shell_({env_.path(), nullptr, &dialogues_, &horloge_, nullptr, &son_}) {
+        shell_.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
+        shell_.etatFiche.FicheClient = "  " + env_.file("Nomfamille,Prenom.vcf") + " ";
+        shell_.etatFiche.ChargeFiche = true;
+    }
+
+    Fc01* ouvre() { return qobject_cast<Fc01*>(shell_.showWindow("fc01")); }
+
+    TempEnv env_;
+    DialoguesScriptes dialogues_;
+    SystemClock horloge_;
+    SonMuet son_;
+    ShellModule shell_;
+};
+
+} // namespace
+
+TEST_F(Fc01Varnotek, ChargementRemplitLes28BoitesEtPlaceLaFenetre) {
+    const ChampsFiche fiche = ficheComplete();
+    ASSERT_TRUE(TextFile::writeLines(env_.file("Nomfamille,Prenom.vcf"),
+                                     FichierVcard::Lignes(fiche, Dialecte::Varnotek)));
+    Fc01* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    for (std::size_t i = 0; i < Fc01::nomsBoites().size(); ++i) {
+        auto* b = w->findChild<QLineEdit*>(Fc01::nomsBoites()[i]);
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->text(), fiche.*ChampsFiche::kOrder[i]) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(w->geometry(), QRect(1920, 1080 - 520, 671, 489));
+    EXPECT_TRUE(w->findChild<QWidget*>("Command1")->isHidden());
+    EXPECT_EQ(w->findChild<QWidget*>("Command2")->x(), 117);
+    EXPECT_FALSE(w->modeDialogue());
+    EXPECT_TRUE(w->findChild<Panneau3D*>("Infos")->caption().isEmpty());
+}
+
+TEST_F(Fc01Varnotek, FicheIlisibleDonneUneFicheVideEtLeDitDansInfos) {
+    Fc01* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    for (const QString& nom : Fc01::nomsBoites())
+        EXPECT_TRUE(w->findChild<QLineEdit*>(nom)->text().isEmpty());
+    EXPECT_TRUE(w->findChild<Panneau3D*>("Infos")->caption().contains("Nomfamille,Prenom.vcf"));
+}
+
+TEST_F(Fc01Varnotek, EnregistrerEcritLeDialecteDeVarnotekEtFermeAussitot) {
+    Fc01* w = ouvre();
+    w->findChild<QLineEdit*>("NOMtxt")->setText("Nomfamille");
+    w->findChild<QLineEdit*>("TELWORKtxt")->setText(" 01 ");
+    w->findChild<QLineEdit*>("EMAIL1txt")->setText("a@b.fr");
+    clique(w, "Command2");
+    videEvenements();
+    EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
+    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;;;\r\nEMAIL;PREF;INTERNET:a@b.fr\r\n"
+              "TEL;WORK;VOICE: 01 \r\nEND:VCARD\r\n");
+    EXPECT_TRUE(dialogues_.messages.isEmpty());
+    EXPECT_TRUE(dialogues_.enregistrements.isEmpty());
+    EXPECT_TRUE(shell_.etatFiche.ChargeFiche);
+}
+
+TEST_F(Fc01Varnotek, EnregistrementImpossibleGardeLaFenetreEtLesModifications) {
+    QFile bloc(env_.file("bloc"));
+    ASSERT_TRUE(bloc.open(QIODevice::WriteOnly));
+    bloc.close();
+    shell_.etatFiche.FicheClient = env_.file("bloc") + "/x.vcf";
+    Fc01* w = ouvre();
+    w->findChild<QLineEdit*>("NOMtxt")->setText("Garde");
+    clique(w, "Command2");
+    videEvenements();
+    ASSERT_EQ(shell_.findWindow("fc01"), w);
+    EXPECT_EQ(w->findChild<QLineEdit*>("NOMtxt")->text(), "Garde");
+    ASSERT_EQ(dialogues_.messages.size(), 1);
+    EXPECT_TRUE(dialogues_.messages[0].contains("x.vcf"));
+    EXPECT_EQ(octets(env_.file("bloc")), "");
+}
+
+TEST_F(Fc01Varnotek, OuvreAvecLeFocusSurEnregistrerPuisTabulationVersLaRue) {
+    Fc01* w = ouvre();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>("Command2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>("ADRWORKRUEtxt"));
+    EXPECT_EQ(shell_.etatFiche.ChampActif, "ADRWORKRUEtxt");
+}
+
+TEST_F(Fc01Varnotek, CaseDeFermetureAbandonneLesModifications) {
+    ASSERT_TRUE(TextFile::writeLines(env_.file("Nomfamille,Prenom.vcf"),
+                                     {"BEGIN:VCARD", "N:Avant;;;", "END:VCARD"}));
+    Fc01* w = ouvre();
+    w->findChild<QLineEdit*>("NOMtxt")->setText("Apres");
+    clique(w, "Picture2");
+    videEvenements();
+    EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
+    EXPECT_FALSE(shell_.etatFiche.ChargeFiche);
+    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")),
+              "BEGIN:VCARD\r\nN:Avant;;;\r\nEND:VCARD\r\n");
+}
+
+// The window working through its dialogs, as Quillet started without a card.
+class Fc01Dialogue : public ::testing::Test {
+  protected:
+    Fc01Dialogue()
+        : fenetre_(std::make_unique<HoteEssai>(etat_, dialogues_, Dialecte::Quillet, appels_),
+                   Fc01::Forme::Quillet) {}
+
+    TempEnv env_;
+    EtatFiche etat_;
+    DialoguesScriptes dialogues_;
+    QStringList appels_;
+    Fc01 fenetre_;
+};
+
+TEST_F(Fc01Dialogue, EnregistrerDemandeLeNomConfirmeEtResteOuvert) {
+    ASSERT_TRUE(fenetre_.modeDialogue());
+    dialogues_.reponses.enqueue(env_.file("nouvelle.vcf"));
+    fenetre_.findChild<QLineEdit*>("TELWORKtxt")->setText("01");
+    clique(&fenetre_, "Command2");
+    ASSERT_EQ(dialogues_.enregistrements.size(), 1);
+    const auto& demande = dialogues_.enregistrements[0];
+    EXPECT_EQ(demande.fileName, ",.vcf");
+    EXPECT_EQ(demande.title, "Enregistrer");
+    EXPECT_EQ(demande.defaultExtension, "vcf");
+    EXPECT_EQ(octets(env_.file("nouvelle.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nTEL;WORK:01\r\nEND:VCARD\r\n");
+    EXPECT_EQ(dialogues_.messages, QStringList{"Votre fiche a bien été enregistrée"});
+    EXPECT_EQ(dialogues_.titres, QStringList{"Enregistement"});
+    EXPECT_EQ(etat_.FicheClient, env_.file("nouvelle.vcf"));
+    EXPECT_TRUE(appels_.isEmpty());
+}
+
+TEST_F(Fc01Dialogue, OuvrirPuisEnregistrerProposeLeFichierOuvert) {
+    ASSERT_TRUE(TextFile::writeLines(
+        env_.file("a.vcf"), {"BEGIN:VCARD", "N:Nom;Prenom;;", "EMAIL:x@y.fr", "END:VCARD"}));
+    dialogues_.reponses.enqueue(env_.file("a.vcf"));
+    clique(&fenetre_, "Command1");
+    EXPECT_EQ(dialogues_.ouvertures.at(0).title, "Ouvrir");
+    EXPECT_EQ(fenetre_.findChild<QLineEdit*>("NOMtxt")->text(), "Nom");
+    EXPECT_EQ(fenetre_.findChild<QLineEdit*>("EMAIL1txt")->text(), "x@y.fr");
+
+    // A cancelled Open keeps the card and the file the next save proposes.
+    dialogues_.reponses.enqueue(std::nullopt);
+    clique(&fenetre_, "Command1");
+    EXPECT_EQ(fenetre_.findChild<QLineEdit*>("NOMtxt")->text(), "Nom");
+
+    dialogues_.reponses.enqueue(env_.file("a.vcf"));
+    clique(&fenetre_, "Command2");
+    EXPECT_EQ(dialogues_.enregistrements.at(0).fileName, env_.file("a.vcf"));
+    EXPECT_EQ(octets(env_.file("a.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:x@y.fr\r\nEND:VCARD\r\n");
+    EXPECT_EQ(dialogues_.messages.size(), 1);
+}
+
+TEST_F(Fc01Dialogue, EnregistrementAnnuleNEcritRien) {
+    fenetre_.findChild<QLineEdit*>("NOMtxt")->setText("a/b");
+    fenetre_.findChild<QLineEdit*>("PRENOM1txt")->setText(" c ");
+    dialogues_.reponses.enqueue(std::nullopt);
+    clique(&fenetre_, "Command2");
+    EXPECT_EQ(dialogues_.enregistrements.at(0).fileName, "a-b,c.vcf");
+    EXPECT_TRUE(etat_.Champs.NOM.isEmpty());
+    EXPECT_TRUE(dialogues_.messages.isEmpty());
+}
+
+namespace {
+
+struct CasPressePapier {
+    const char* nom;
+    int index;
+    const char* champActif;
+    std::optional<QString> pressePapierAvant; // nullopt: no text on the clipboard
+    QString boiteAvant;
+    QString pressePapierApres;
+    QString boiteApres;
+};
+
+} // namespace
+
+TEST_F(Fc01Dialogue, BarreDuPressePapier) {
+    const std::vector<CasPressePapier> cas = {
+        {"couper", 0, "NOMtxt", "X", "A", "A", ""},
+        {"couper une boite vide", 0, "NOMtxt", "X", "", "", ""},
+        {"copier", 1, "NOMtxt", "X", "A", "A", "A"},
+        {"ajout copie", 2, "NOMtxt", "X", "A", "X A", "A"},
+        {"ajout copie sans texte", 2, "NOMtxt", std::nullopt, "A", " A", "A"},
+        {"coller remplace tout", 3, "NOMtxt", "  P  ", "AB", "  P  ", "P"},
+        {"coller sans texte vide la boite", 3, "NOMtxt", std::nullopt, "AB", "", ""},
+        {"couper sans boite vide le presse-papier", 0, "Text2", "X", "A", "", "A"},
+        {"copier sans boite vide le presse-papier", 1, "", "X", "A", "", "A"},
+        {"ajout copie sans boite ne change rien", 2, "Text2", "X", "A", "X", "A"},
+        {"coller sans boite ne change rien", 3, "Text2", "X", "A", "X", "A"},
+    };
+    fenetre_.show();
+    fenetre_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre_));
+    QClipboard* pp = QGuiApplication::clipboard();
+    auto* boite = fenetre_.findChild<QLineEdit*>("NOMtxt");
+    auto* autre = fenetre_.findChild<QLineEdit*>("URLtxt");
+    for (const CasPressePapier& c : cas) {
+        autre->setFocus();
+        boite->setText(c.boiteAvant);
+        etat_.ChampActif = c.champActif;
+        if (c.pressePapierAvant)
+            pp->setText(*c.pressePapierAvant);
+        else
+            pp->clear();
+        clique(&fenetre_, QStringLiteral("presspap(%1)").arg(c.index).toLatin1().constData());
+        EXPECT_EQ(pp->text(), c.pressePapierApres) << c.nom;
+        EXPECT_EQ(boite->text(), c.boiteApres) << c.nom;
+        const bool cible = QString(c.champActif) == "NOMtxt";
+        EXPECT_EQ(QApplication::focusWidget() == boite, cible) << c.nom;
+    }
+}
+
+TEST_F(Fc01Dialogue, AjoutCopieDeuxFoisPuisCopierEtAjouterUneAutreBoite) {
+    QClipboard* pp = QGuiApplication::clipboard();
+    pp->setText("X");
+    fenetre_.findChild<QLineEdit*>("NOMtxt")->setText("A");
+    fenetre_.findChild<QLineEdit*>("URLtxt")->setText("U");
+    etat_.ChampActif = "NOMtxt";
+    fenetre_.ActionPressePapier(2);
+    fenetre_.ActionPressePapier(2);
+    EXPECT_EQ(pp->text(), "X A A");
+    fenetre_.ActionPressePapier(1);
+    etat_.ChampActif = "URLtxt";
+    fenetre_.ActionPressePapier(2);
+    EXPECT_EQ(pp->text(), "A U");
+}
+
+TEST_F(Fc01Dialogue, SurvolMontreLaBulleEtLePressePapier) {
+    auto* bulle = fenetre_.findChild<QLabel*>("Label1");
+    auto* infos = fenetre_.findChild<Panneau3D*>("Infos");
+    EXPECT_TRUE(bulle->isHidden());
+    const struct {
+        int left, width;
+        const char* caption;
+    } attendu[] = {
+        {200, 38, "Couper"}, {240, 34, "Copier"}, {280, 59, "Ajout Copie"}, {320, 30, "Coller"}};
+    for (int i = 0; i < 4; ++i) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("pp%1").arg(i));
+        fenetre_.SurvolPressePapier(i);
+        EXPECT_FALSE(bulle->isHidden());
+        EXPECT_EQ(bulle->text(), attendu[i].caption);
+        EXPECT_EQ(bulle->geometry(), QRect(attendu[i].left, 0, attendu[i].width, 15));
+        EXPECT_EQ(infos->caption(), QStringLiteral("pp%1").arg(i));
+    }
+    fenetre_.MasqueBulle();
+    EXPECT_TRUE(bulle->isHidden());
+    EXPECT_TRUE(infos->caption().isEmpty());
+}
