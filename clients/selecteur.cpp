@@ -1,0 +1,529 @@
+#include "clients/selecteur.h"
+
+#include "card/fichiervcard.h"
+#include "clients/dossiersclients.h"
+#include "clients/listeclients.h"
+#include "clients/nomclient.h"
+#include "images/artwork.h"
+#include "platform/winvalues.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/shellmodule.h"
+#include "widgets/boitepicture.h"
+#include "widgets/boutonimage.h"
+#include "widgets/panneau3d.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+
+const QString Selecteur::kNouveauClient = QStringLiteral("<Nouveau client>");
+const QString Selecteur::kNouveauDossier = QStringLiteral("<Nouveau dossier>");
+const QString Selecteur::kChoisirClient = QStringLiteral("Vous devez choisir un client ! ");
+
+namespace {
+
+int tw(int twips) {
+    return WinValues::twipsToPixels(twips);
+}
+
+QRect rectTwips(int left, int top, int width, int height) {
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+// Left edges of the letters A to Z in the strip.
+constexpr std::array<int, 26> kGaucheLettre = {660,  795,  930,  1065, 1200, 1335, 1470, 1605, 1740,
+                                               1875, 2010, 2145, 2280, 2415, 2550, 2670, 2805, 2940,
+                                               3075, 3210, 3330, 3465, 3600, 3735, 3870, 4005};
+
+constexpr int kVignetteLettres = 0;
+constexpr int kHauteurLettres = 520;
+constexpr int kVignetteSelection = 1;
+constexpr int kHauteurSelection = 1950;
+
+const std::array<const char*, 4> kBandeau = {"Temps passé", "Fiche client", "Dossier client", ""};
+
+template <typename T> T* enfant(QWidget* parent, const QString& nom) {
+    return parent ? parent->findChild<T*>(nom) : nullptr;
+}
+
+BoutonImage* bouton(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
+    auto* b = new BoutonImage(parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setGeometry(place);
+    b->setPicture(QPixmap::fromImage(image));
+    return b;
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top) {
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(QString::fromLatin1(nom));
+    label->move(tw(left), tw(top));
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* zoneTexte(QWidget* parent, const char* nom, const QRect& place) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(nom));
+    edit->setGeometry(place);
+    return edit;
+}
+
+QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(nom));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(place);
+    return combo;
+}
+
+void styleLettre(QLabel* lettre, bool enRelief) {
+    QFont police = lettre->font();
+    police.setBold(enRelief);
+    lettre->setFont(police);
+    QPalette couleurs = lettre->palette();
+    couleurs.setColor(QPalette::Window, enRelief ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    couleurs.setColor(QPalette::WindowText, enRelief ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    lettre->setPalette(couleurs);
+}
+
+} // namespace
+
+Selecteur::Selecteur(ShellModule& module) : module_(module) {}
+
+void Selecteur::installe(QWidget* av01) {
+    av01_ = av01;
+    vignette0_ = enfant<QWidget>(av01, QStringLiteral("vignette(0)"));
+    vignette1_ = enfant<QWidget>(av01, QStringLiteral("vignette(1)"));
+    File1_ = enfant<QListWidget>(av01, QStringLiteral("File1"));
+    Dir1_ = enfant<QListWidget>(av01, QStringLiteral("Dir1"));
+    if (!vignette0_ || !vignette1_) {
+        av01_ = nullptr; // not a main window we can dress
+        return;
+    }
+    construitLettres(vignette0_);
+    construitSelection(vignette1_);
+    construitErreur(av01);
+}
+
+void Selecteur::construitLettres(QWidget* vignette0) {
+    vignette0->setMouseTracking(true);
+    vignette0->installEventFilter(this);
+
+    Image1_ = new BoitePicture(vignette0);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(rectTwips(360, 100, 310, 310));
+    Image1_->setScaledContents(true);
+    Image1_->setPicture(QPixmap::fromImage(Artwork::launchButton(2)));
+    Image1_->setMouseTracking(true);
+    Image1_->setCursor(Artwork::pointer());
+    connect(Image1_, &BoitePicture::clicked, this, [this] { lettre_Click(0); });
+    connect(Image1_, &BoitePicture::mouseMoved, this, [this] { PasDeBold(); });
+
+    for (int i = 0; i <= 26; ++i) {
+        auto* lettre = new BoitePicture(vignette0);
+        lettre->setObjectName(QStringLiteral("lettre(%1)").arg(i));
+        lettre->setFrameShape(QFrame::Box);
+        lettre->setAlignment(Qt::AlignCenter);
+        lettre->setAutoFillBackground(true);
+        if (i == 0) {
+            // "Tous" stands for every client; it lies outside the window and is never seen.
+            lettre->setText(QStringLiteral("Tous"));
+            lettre->setGeometry(rectTwips(3000, 8000, 350, 315));
+        } else {
+            lettre->setText(QString(QChar(u'A' + (i - 1))));
+            lettre->setGeometry(rectTwips(kGaucheLettre[i - 1], 100, 150, 315));
+            lettre->setMouseTracking(true);
+            connect(lettre, &BoitePicture::mouseMoved, this, [this, i] { survoleLettre(i); });
+        }
+        styleLettre(lettre, false);
+        connect(lettre, &BoitePicture::clicked, this, [this, i] { lettre_Click(i); });
+        lettre_[i] = lettre;
+    }
+
+    Picture4_ = new BoitePicture(vignette0);
+    Picture4_->setObjectName(QStringLiteral("Picture4"));
+    Picture4_->setGeometry(rectTwips(4190, 160, 195, 195));
+    Picture4_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
+    Picture4_->setMouseTracking(true);
+    Picture4_->setCursor(Artwork::pointer());
+    connect(Picture4_, &BoitePicture::mouseMoved, this, [this] { PasDeBold(); });
+    connect(Picture4_, &BoitePicture::clicked, this,
+            [this] { module_.FermeVignette(kVignetteLettres, kHauteurLettres); });
+}
+
+void Selecteur::construitSelection(QWidget* vignette1) {
+    vignette1->setMouseTracking(true);
+    vignette1->installEventFilter(this);
+
+    Bandeau_ = new Panneau3D(vignette1);
+    Bandeau_->setObjectName(QStringLiteral("Bandeau"));
+    Bandeau_->setGeometry(rectTwips(60, 150, 3855, 315));
+
+    Saisie_ = enfant<QWidget>(vignette1, QStringLiteral("Saisie"));
+    if (!Saisie_) {
+        Saisie_ = new Panneau3D(vignette1);
+        Saisie_->setObjectName(QStringLiteral("Saisie"));
+        Saisie_->setGeometry(rectTwips(60, 450, 3825, 975));
+    }
+    etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135);
+    Combo1_ = liste(Saisie_, "Combo1", rectTwips(1155, 90, 2400, 315));
+    Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540);
+    Combo2_ = liste(Saisie_, "Combo2", rectTwips(1155, 495, 2400, 315));
+    Label3_->hide();
+    Combo2_->hide();
+    connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
+
+    identite_ = enfant<QWidget>(vignette1, QStringLiteral("identite"));
+    if (!identite_) {
+        identite_ = new Panneau3D(vignette1);
+        identite_->setObjectName(QStringLiteral("identite"));
+        identite_->setGeometry(rectTwips(75, 915, 3825, 945));
+    }
+    identite_->hide();
+    etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130);
+    NOMtxt_ = zoneTexte(identite_, "NOMtxt", rectTwips(800, 100, 2000, 315));
+    etiquette(identite_, "Label4", QStringLiteral("Prénom :"), 120, 535);
+    PRENOMtxt_ = zoneTexte(identite_, "PRENOMtxt", rectTwips(800, 505, 2000, 315));
+    connect(bouton(identite_, "SSCommand5", rectTwips(3270, 120, 330, 330), Artwork::tick()),
+            &BoutonImage::clicked, this, [this] { AjouteClient(); });
+    connect(bouton(identite_, "SSCommand6", rectTwips(3270, 480, 330, 330), Artwork::cross()),
+            &BoutonImage::clicked, this, [this] { AnnuleClient(); });
+
+    NewDoss_ = enfant<QWidget>(vignette1, QStringLiteral("NewDoss"));
+    if (!NewDoss_) {
+        NewDoss_ = new Panneau3D(vignette1);
+        NewDoss_->setObjectName(QStringLiteral("NewDoss"));
+        NewDoss_->setGeometry(rectTwips(75, 1305, 3825, 555));
+    }
+    NewDoss_->hide();
+    etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150);
+    DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", rectTwips(800, 120, 2000, 315));
+    connect(bouton(NewDoss_, "SSCommand1", rectTwips(3000, 110, 330, 330), Artwork::tick()),
+            &BoutonImage::clicked, this, [this] { NommeDossier(); });
+    connect(bouton(NewDoss_, "SSCommand2", rectTwips(3400, 110, 330, 330), Artwork::cross()),
+            &BoutonImage::clicked, this, [this] { AnnuleDossier(); });
+
+    connect(bouton(vignette1, "SSCommand3", rectTwips(1400, 1500, 330, 330), Artwork::tick()),
+            &BoutonImage::clicked, this, [this] { ValideChoix(); });
+    connect(bouton(vignette1, "SSCommand4", rectTwips(2500, 1500, 330, 330), Artwork::cross()),
+            &BoutonImage::clicked, this, [this] { AnnuleSelection(); });
+}
+
+void Selecteur::construitErreur(QWidget* av01) {
+    Erreur_ = new Panneau3D(av01);
+    Erreur_->setObjectName(QStringLiteral("Erreur"));
+    Erreur_->setGeometry(rectTwips(600, 1695, 3075, 1305));
+    Erreur_->hide();
+    Label2_ = new QLabel(kChoisirClient, Erreur_);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setGeometry(rectTwips(750, 180, 2000, 540));
+    Label2_->setAlignment(Qt::AlignCenter);
+    Label2_->setWordWrap(true);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(9.75);
+    police.setBold(true);
+    Label2_->setFont(police);
+    connect(bouton(Erreur_, "SSCommand8", rectTwips(1470, 840, 330, 330), Artwork::tick()),
+            &BoutonImage::clicked, Erreur_, &QWidget::hide);
+    Lance0_ = bouton(Erreur_, "Lance(0)", rectTwips(120, 120, 540, 540), QImage());
+    connect(Lance0_, &BoutonImage::clicked, this, [this] { Lance_Click(0); });
+}
+
+bool Selecteur::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && (watched == vignette0_ || watched == vignette1_))
+        PasDeBold();
+    return QObject::eventFilter(watched, event);
+}
+
+void Selecteur::PasDeBold() {
+    if (!av01_)
+        return;
+    for (int i = 1; i <= 26; ++i)
+        styleLettre(lettre_[i], false);
+}
+
+void Selecteur::survoleLettre(int index) {
+    PasDeBold();
+    if (av01_)
+        styleLettre(lettre_[index], true);
+}
+
+void Selecteur::Lance_Click(int index) {
+    rafraichitDir1();
+    module_.SortieAv98();
+    module_.SortieAprop();
+    module_.SortieAv04();
+    if (index == 2)
+        module_.SortieFc01();
+    if (index < 1 || index > 4)
+        return;
+    if (index <= 3 && module_.parametres.IndexAlpha) {
+        module_.OuvreVignette(kVignetteLettres, kHauteurLettres);
+        module_.selectionEnCours.ActionEnCours = index;
+        // 100 twips short of the rolled-down strip, so that its lower edge stays hidden.
+        hauteurPrincipale(1590);
+        return;
+    }
+    module_.selectionEnCours.ActionEnCours = index;
+    lettre_Click(0);
+}
+
+void Selecteur::lettre_Click(int index) {
+    if (!av01_)
+        return;
+    PasDeBold();
+    SelectionEnCours& selection = module_.selectionEnCours;
+    const int action = selection.ActionEnCours;
+    switch (action) {
+    case 1:
+        Combo1_->clear();
+        ajouteClients(index);
+        Combo2_->clear();
+        Label3_->show();
+        Combo2_->show();
+        break;
+    case 2:
+        Combo1_->clear();
+        ajouteClients(index);
+        Combo1_->addItem(kNouveauClient);
+        Label3_->hide();
+        Combo2_->hide();
+        break;
+    case 3:
+        selection.CheminClient = cheminClient(QString());
+        Combo1_->clear();
+        ajouteClients(index);
+        Combo1_->addItem(kNouveauClient);
+        Combo2_->clear();
+        Label3_->show();
+        Combo2_->show();
+        break;
+    case 4:
+        if (vignette0_->isVisible())
+            module_.FermeVignette(kVignetteLettres, kHauteurLettres);
+        if (vignette1_->isVisible())
+            module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+        module_.showWindow(QStringLiteral("av04"));
+        return;
+    default:
+        return;
+    }
+    // Clearing an editable list keeps what was typed in it: the new lists start blank.
+    Combo1_->setEditText(QString());
+    if (action != 2)
+        Combo2_->setEditText(QString());
+    Bandeau_->setCaption(QString::fromUtf8(kBandeau[action - 1]));
+    module_.OuvreVignette(kVignetteSelection, kHauteurSelection);
+    hauteurPrincipale(hauteurEntete() + kHauteurSelection - 80);
+}
+
+void Selecteur::ajouteClients(int index) {
+    if (!File1_)
+        return;
+    QStringList fichiers;
+    fichiers.reserve(File1_->count());
+    for (int i = 0; i < File1_->count(); ++i)
+        fichiers << File1_->item(i)->text();
+    ListeClients clients;
+    clients.prend(fichiers);
+    Combo1_->addItems(clients.clients(index));
+}
+
+void Selecteur::Combo1_Click() {
+    if (Combo1_->currentText() == kNouveauClient) {
+        NOMtxt_->clear();
+        PRENOMtxt_->clear();
+        identite_->show();
+        identite_->raise();
+        NOMtxt_->setFocus();
+        Saisie_->setEnabled(false);
+        return;
+    }
+    identite_->hide();
+    ChargeDossiers();
+}
+
+void Selecteur::ChargeDossiers() {
+    Combo2_->clear();
+    const QString chemin = cheminClient(Combo1_->currentText());
+    module_.selectionEnCours.CheminClient = chemin;
+    if (Dir1_) {
+        Dir1_->setProperty("Path", chemin);
+        rafraichitDir1();
+    }
+    Combo2_->addItems(DossiersClients::ListeDossiers(chemin));
+    Combo2_->addItem(kNouveauDossier);
+    Combo2_->setEditText(QString());
+}
+
+void Selecteur::Combo2_Click() {
+    if (Combo2_->currentText() == kNouveauDossier) {
+        DOSStxt_->clear();
+        NewDoss_->show();
+        NewDoss_->raise();
+        DOSStxt_->setFocus();
+        Saisie_->setEnabled(false);
+        return;
+    }
+    NewDoss_->hide();
+}
+
+void Selecteur::AjouteClient() {
+    identite_->hide();
+    Saisie_->setEnabled(true);
+    const QString affiche = NomClient::NomPropre(NOMtxt_->text()) + QLatin1Char(' ') +
+                            NomClient::NomPropre(PRENOMtxt_->text());
+    Combo1_->addItem(affiche);
+    Combo1_->setCurrentIndex(Combo1_->count() - 1);
+    ChargeDossiers();
+    Combo2_->setFocus();
+}
+
+void Selecteur::AnnuleClient() {
+    identite_->hide();
+    Saisie_->setEnabled(true);
+    Combo1_->setEditText(QString());
+    Combo1_->setFocus();
+}
+
+void Selecteur::NommeDossier() {
+    NewDoss_->hide();
+    Saisie_->setEnabled(true);
+    Combo2_->setEditText(NomClient::NomPropre(DOSStxt_->text()));
+}
+
+void Selecteur::AnnuleDossier() {
+    NewDoss_->hide();
+    Saisie_->setEnabled(true);
+    Combo2_->setEditText(QString());
+    Combo2_->setFocus();
+}
+
+void Selecteur::AnnuleSelection() {
+    module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+    hauteurPrincipale(hauteurEntete());
+}
+
+void Selecteur::ValideChoix() {
+    if (!av01_)
+        return;
+    SelectionEnCours& selection = module_.selectionEnCours;
+    const int action = selection.ActionEnCours;
+    if (action < 1 || action > 3)
+        return;
+    const QString client = Combo1_->currentText();
+    const QString dossier = Combo2_->currentText();
+
+    // A typed name becomes a folder and a file name: one that would leave its folder is refused
+    // before anything is stored or made.
+    QString refus = NomClient::RefusClient(client);
+    if (refus.isEmpty() && action != 2)
+        refus = NomClient::RefusDossier(dossier);
+    if (!refus.isEmpty()) {
+        afficheErreur(refus);
+        return;
+    }
+
+    selection.ClientChoisi = client;
+    selection.DossierChoisi = dossier;
+    selection.CheminClient = cheminClient(client);
+    if (client.isEmpty() && action != 3) {
+        afficheErreur(kChoisirClient);
+        return;
+    }
+
+    const Parametres& p = module_.parametres;
+    const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
+    if (FichierVcard::CreeFicheVide(client, dossiers.ficheClient(client)) ==
+        FichierVcard::ResultatStub::Creee)
+        relitFile1();
+    dossiers.CreeRepClient(client);
+    QCoreApplication::processEvents();
+    rafraichitDir1();
+    if (action != 2) {
+        dossiers.CreeRepDossier(client, dossier);
+        QCoreApplication::processEvents();
+        rafraichitDir1();
+    }
+
+    switch (action) {
+    case 1: {
+        QWidget* av02 = module_.loadWindow(QStringLiteral("av02"));
+        QPixmap fond;
+        if (av02 && fond.load(QDir(p.RepSkin).filePath(QStringLiteral("fond.bmp")))) {
+            if (auto* boite = enfant<BoitePicture>(av02, QStringLiteral("Picture1")))
+                boite->setPicture(fond);
+            else if (auto* label = enfant<QLabel>(av02, QStringLiteral("Picture1")))
+                label->setPixmap(fond);
+        }
+        module_.showWindow(QStringLiteral("av02"));
+        break;
+    }
+    case 2:
+        module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+        module_.etatFiche.FicheClient = dossiers.ficheClient(client);
+        module_.etatFiche.ChargeFiche = true;
+        module_.showWindow(QStringLiteral("fc01"));
+        break;
+    case 3:
+        module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+        module_.showWindow(QStringLiteral("av03"));
+        break;
+    }
+    module_.FermeMenu();
+}
+
+void Selecteur::afficheErreur(const QString& message) {
+    const int action = module_.selectionEnCours.ActionEnCours;
+    if (auto* lance = enfant<BoutonImage>(av01_, QStringLiteral("Lance(%1)").arg(action)))
+        Lance0_->setPicture(lance->picture());
+    Label2_->setText(message);
+    Erreur_->show();
+    Erreur_->raise();
+}
+
+// The hidden card list is re-read after a card stub is made, so that the new client is listed.
+void Selecteur::relitFile1() {
+    if (!File1_)
+        return;
+    const QString dossier = File1_->property("Path").toString();
+    File1_->clear();
+    if (dossier.isEmpty())
+        return;
+    File1_->addItems(QDir(dossier).entryList({QStringLiteral("*.vcf")}, QDir::Files,
+                                             QDir::Name | QDir::IgnoreCase));
+}
+
+void Selecteur::rafraichitDir1() {
+    if (!Dir1_)
+        return;
+    const QString dossier = Dir1_->property("Path").toString();
+    Dir1_->clear();
+    if (!dossier.isEmpty())
+        Dir1_->addItems(DossiersClients::ListeDossiers(dossier));
+}
+
+void Selecteur::hauteurPrincipale(int twips) {
+    if (av01_)
+        av01_->resize(av01_->width(), tw(twips));
+}
+
+int Selecteur::hauteurEntete() const {
+    if (FenetrePrincipale* principale = module_.principale())
+        return principale->hauteurEntete();
+    const QWidget* entete = enfant<QWidget>(av01_, QStringLiteral("Picture1"));
+    return entete ? WinValues::pixelsToTwips(entete->height()) : 0;
+}
+
+QString Selecteur::cheminClient(const QString& client) const {
+    const Parametres& p = module_.parametres;
+    return DossiersClients(p.RepDocuments, p.RepDossiers, p.RepFiches).dossierClient(client);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/selecteurinterface.h"
+
+#include <QListWidget>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class BoitePicture;
+class BoutonImage;
+class Panneau3D;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class ShellModule;
+
+// The client and matter selector on the main window: the launch buttons' actions, the letter
+// strip, the client and matter lists, the new-client and new-matter panels, the error panel and
+// the OK that makes the client's card and folders and opens the window of the action.
+class Selecteur : public QObject, public SelecteurInterface {
+    Q_OBJECT
+  public:
+    explicit Selecteur(ShellModule& module);
+
+    void installe(QWidget* av01) override;
+    void Lance_Click(int index) override; // ChoixAction
+    void lettre_Click(int index) override;
+    void PasDeBold() override;
+
+    void ValideChoix();
+    void AjouteClient();
+    void NommeDossier();
+
+    static const QString kNouveauClient;
+    static const QString kNouveauDossier;
+    static const QString kChoisirClient;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void construitLettres(QWidget* vignette0);
+    void construitSelection(QWidget* vignette1);
+    void construitErreur(QWidget* av01);
+
+    void ChargeDossiers();
+    void Combo1_Click();
+    void Combo2_Click();
+    void AnnuleClient();
+    void AnnuleDossier();
+    void AnnuleSelection();
+    void survoleLettre(int index);
+    void afficheErreur(const QString& message);
+    void ajouteClients(int index);
+    void relitFile1();
+    void rafraichitDir1();
+    void hauteurPrincipale(int twips);
+    int hauteurEntete() const;
+    QString cheminClient(const QString& client) const;
+
+    ShellModule& module_;
+    QPointer<QWidget> av01_;
+    QPointer<QWidget> vignette0_;
+    QPointer<QWidget> vignette1_;
+    std::array<BoitePicture*, 27> lettre_{};
+    BoitePicture* Image1_ = nullptr;
+    BoitePicture* Picture4_ = nullptr;
+    Panneau3D* Bandeau_ = nullptr;
+    QWidget* Saisie_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+    QComboBox* Combo2_ = nullptr;
+    QWidget* identite_ = nullptr;
+    QLineEdit* NOMtxt_ = nullptr;
+    QLineEdit* PRENOMtxt_ = nullptr;
+    QWidget* NewDoss_ = nullptr;
+    QLineEdit* DOSStxt_ = nullptr;
+    Panneau3D* Erreur_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    BoutonImage* Lance0_ = nullptr;
+    // The main window's hidden lists; they go with it.
+    QPointer<QListWidget> File1_;
+    QPointer<QListWidget> Dir1_;
+};

@@ -1,0 +1,391 @@
+#include "clients/selecteur.h"
+#include "platform/winvalues.h"
+#include "shell/shellmodule.h"
+#include "support/tempenv.h"
+#include "widgets/boitepicture.h"
+#include "widgets/boutonimage.h"
+#include "widgets/panneau3d.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+void PrintTo(const QString& texte, std::ostream* os) {
+    *os << '"' << texte.toStdString() << '"';
+}
+
+namespace {
+
+QString u(const char* texte) {
+    return QString::fromUtf8(texte);
+}
+int tw(int twips) {
+    return WinValues::twipsToPixels(twips);
+}
+
+QStringList textes(const QComboBox* combo) {
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// The parts of the main window that the selector dresses, as the main window offers them.
+std::unique_ptr<QWidget> principale(SelecteurInterface& selecteur, const QString& fiches) {
+    auto av01 = std::make_unique<QWidget>();
+    av01->setObjectName(u("av01"));
+    av01->setGeometry(0, 0, tw(4000), tw(1275));
+    auto* entete = new BoitePicture(av01.get());
+    entete->setObjectName(u("Picture1"));
+    entete->setGeometry(0, 0, tw(4000), tw(1275));
+    for (int i = 1; i <= 4; ++i) {
+        auto* lance = new BoutonImage(entete);
+        lance->setObjectName(u("Lance(%1)").arg(i));
+        lance->setGeometry(tw(350 + 800 * (i - 1)), tw(300), tw(600), tw(600));
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(QColor(10 * i, 0, 0));
+        lance->setPicture(QPixmap::fromImage(image));
+        QObject::connect(lance, &BoutonImage::clicked,
+                         [&selecteur, i] { selecteur.Lance_Click(i); });
+    }
+    // The panels are laid out in view here; the main window rolls them in and out.
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new QFrame(av01.get());
+        frame->setObjectName(u("vignette(%1)").arg(i));
+        frame->setGeometry(i == 0 ? QRect(0, tw(1275), tw(5000), tw(520))
+                                  : QRect(tw(30), tw(1275), tw(3975), tw(1950)));
+    }
+    QWidget* vignette1 = av01->findChild<QWidget*>(u("vignette(1)"));
+    for (const auto& [nom, place] : {std::pair{"Saisie", QRect(60, 450, 3825, 975)},
+                                     std::pair{"identite", QRect(75, 915, 3825, 945)},
+                                     std::pair{"NewDoss", QRect(75, 1305, 3825, 555)}}) {
+        auto* panneau = new Panneau3D(vignette1);
+        panneau->setObjectName(u(nom));
+        panneau->setGeometry(tw(place.x()), tw(place.y()), tw(place.width()), tw(place.height()));
+    }
+    auto* file1 = new QListWidget(av01.get());
+    file1->setObjectName(u("File1"));
+    file1->hide();
+    file1->setProperty("Path", fiches + u("/"));
+    file1->addItems(
+        QDir(fiches).entryList({u("*.vcf")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    auto* dir1 = new QListWidget(av01.get());
+    dir1->setObjectName(u("Dir1"));
+    dir1->hide();
+    selecteur.installe(av01.get());
+    av01->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(av01.get()));
+    return av01;
+}
+
+class SelecteurTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        docs = env.file(u("docs"));
+        Parametres& p = shell.parametres;
+        p.RepDocuments = docs;
+        p.RepDossiers = u("~dossiers");
+        p.RepFiches = u("~fiches");
+        p.RepSkin = env.file(u("skin"));
+        ASSERT_TRUE(env.makeFolder(u("docs/~dossiers/Dupont,Jean/Bail")));
+        ASSERT_TRUE(env.makeFolder(u("docs/~dossiers/Dupont,Jean/Achat")));
+        ASSERT_TRUE(env.makeFolder(u("docs/~fiches")));
+        ASSERT_TRUE(env.makeFolder(u("skin")));
+        QImage fond(30, 20, QImage::Format_RGB32);
+        fond.fill(Qt::blue);
+        ASSERT_TRUE(fond.save(env.file(u("skin/fond.bmp")), "BMP"));
+        for (const char* carte : {"Dupont,Jean.vcf", "durand,Marie.VCF", "Martin,Paul.vcf",
+                                  "Seul.vcf", "Étude,Prenom.vcf"})
+            ecrit(u("docs/~fiches/") + u(carte), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+
+        for (const char* nom : {"av03", "av04", "fc01", "av98"})
+            shell.registerWindow(u(nom), [](ShellModule&) { return std::make_unique<QWidget>(); });
+        shell.registerWindow(u("av02"), [](ShellModule&) {
+            auto av02 = std::make_unique<QWidget>();
+            (new BoitePicture(av02.get()))->setObjectName(u("Picture1"));
+            return av02;
+        });
+        auto selecteur = std::make_unique<Selecteur>(shell);
+        sel = selecteur.get();
+        shell.setSelecteur(std::move(selecteur));
+        av01 = principale(*sel, docs + u("/~fiches"));
+    }
+
+    void ecrit(const QString& relatif, const QByteArray& octets) {
+        QFile f(env.file(relatif));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+    template <typename T = QWidget> T* w(const QString& nom) {
+        T* trouve = av01->findChild<T*>(nom);
+        EXPECT_TRUE(trouve) << nom.toStdString();
+        return trouve;
+    }
+    QComboBox* combo1() { return w<QComboBox>(u("Combo1")); }
+    QComboBox* combo2() { return w<QComboBox>(u("Combo2")); }
+
+    void clic(const QString& nom) { QTest::mouseClick(w(nom), Qt::LeftButton); }
+
+    // The pointer passing over a control, no button down.
+    void survole(const QString& nom, QPoint ou = {2, 2}) {
+        QWidget* cible = w(nom);
+        QMouseEvent passage(QEvent::MouseMove, ou, cible->mapToGlobal(ou), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cible, &passage);
+    }
+
+    // Opens the list and clicks the entry, as a user picks it.
+    void choisit(QComboBox* combo, const QString& texte) {
+        const int rang = combo->findText(texte);
+        ASSERT_GE(rang, 0) << texte.toStdString();
+        combo->showPopup();
+        QAbstractItemView* vue = combo->view();
+        const QModelIndex index = vue->model()->index(rang, 0);
+        vue->setCurrentIndex(index);
+        QTest::keyClick(vue, Qt::Key_Return);
+        ASSERT_EQ(combo->currentText(), texte);
+    }
+
+    QStringList dossiersSous(const QString& relatif) const {
+        return QDir(env.file(relatif))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    TempEnv env;
+    QString docs;
+    ShellModule shell{ShellEnvironment{env.path()}};
+    Selecteur* sel = nullptr;
+    std::unique_ptr<QWidget> av01;
+};
+
+// In the card list's order.
+const QStringList kTous = {u("Dupont Jean"), u("durand Marie"), u("Martin Paul"),
+                           u("Étude Prenom")};
+
+TEST_F(SelecteurTest, LaunchWithoutLetterStripListsEveryClient) {
+    clic(u("Lance(1)"));
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 1);
+    EXPECT_EQ(w<Panneau3D>(u("Bandeau"))->caption(), u("Temps passé"));
+    EXPECT_EQ(textes(combo1()), kTous);
+    EXPECT_TRUE(combo2()->isVisible());
+    EXPECT_EQ(av01->height(), tw(1275 + 1950 - 80));
+
+    clic(u("Lance(2)"));
+    EXPECT_EQ(w<Panneau3D>(u("Bandeau"))->caption(), u("Fiche client"));
+    EXPECT_EQ(textes(combo1()), kTous + QStringList{Selecteur::kNouveauClient});
+    EXPECT_FALSE(combo2()->isVisible());
+    EXPECT_FALSE(w(u("Label3"))->isVisible());
+}
+
+TEST_F(SelecteurTest, LetterStripListsTheClientsOfALetter) {
+    shell.parametres.IndexAlpha = true;
+    clic(u("Lance(3)"));
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 3);
+    EXPECT_EQ(av01->height(), tw(1590));
+    EXPECT_EQ(combo1()->count(), 0);
+
+    auto* d = w<QLabel>(u("lettre(4)"));
+    EXPECT_EQ(d->text(), u("D"));
+    EXPECT_EQ(d->geometry(), QRect(tw(1065), tw(100), tw(150), tw(315)));
+    clic(u("lettre(4)"));
+    EXPECT_EQ(textes(combo1()),
+              QStringList({u("Dupont Jean"), u("durand Marie"), Selecteur::kNouveauClient}));
+    EXPECT_EQ(w<Panneau3D>(u("Bandeau"))->caption(), u("Dossier client"));
+    EXPECT_EQ(shell.selectionEnCours.CheminClient, docs + u("/~dossiers/"));
+
+    clic(u("lettre(5)")); // no client under E: Étude is listed with every client only
+    EXPECT_EQ(textes(combo1()), QStringList({Selecteur::kNouveauClient}));
+    clic(u("Image1"));
+    EXPECT_EQ(textes(combo1()), kTous + QStringList{Selecteur::kNouveauClient});
+
+    // The letter under the pointer is highlighted; a move elsewhere puts it back.
+    auto* m = w<QLabel>(u("lettre(13)"));
+    survole(u("lettre(13)"));
+    EXPECT_TRUE(m->font().bold());
+    EXPECT_EQ(m->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(m->palette().color(QPalette::Window), QColor(255, 255, 0));
+    survole(u("lettre(14)"));
+    EXPECT_FALSE(m->font().bold());
+    EXPECT_TRUE(w<QLabel>(u("lettre(14)"))->font().bold());
+    survole(u("vignette(0)"));
+    EXPECT_FALSE(w<QLabel>(u("lettre(14)"))->font().bold());
+    EXPECT_EQ(w<QLabel>(u("lettre(14)"))->palette().color(QPalette::Window), QColor(255, 255, 255));
+}
+
+TEST_F(SelecteurTest, PickedClientListsItsMatters) {
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    EXPECT_EQ(textes(combo2()), QStringList({u("Achat"), u("Bail"), Selecteur::kNouveauDossier}));
+    EXPECT_EQ(shell.selectionEnCours.CheminClient, docs + u("/~dossiers/Dupont,Jean/"));
+    choisit(combo1(), u("Martin Paul")); // no folder yet
+    EXPECT_EQ(textes(combo2()), QStringList({Selecteur::kNouveauDossier}));
+}
+
+TEST_F(SelecteurTest, NewClientPanelAcceptAndCancel) {
+    clic(u("Lance(3)"));
+    choisit(combo1(), Selecteur::kNouveauClient);
+    EXPECT_TRUE(w(u("identite"))->isVisible());
+    EXPECT_FALSE(w(u("Saisie"))->isEnabled());
+    QTest::keyClicks(w(u("NOMtxt")), u("  dUPUIS "));
+    QTest::keyClicks(w(u("PRENOMtxt")), u("anne-marie"));
+    clic(u("SSCommand5"));
+    EXPECT_FALSE(w(u("identite"))->isVisible());
+    EXPECT_TRUE(w(u("Saisie"))->isEnabled());
+    EXPECT_EQ(combo1()->currentText(), u(" dupuis Anne-marie"));
+    EXPECT_EQ(textes(combo1()).mid(kTous.size()),
+              QStringList({Selecteur::kNouveauClient, u(" dupuis Anne-marie")}));
+    EXPECT_EQ(textes(combo2()), QStringList({Selecteur::kNouveauDossier}));
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers")), QStringList({u("Dupont,Jean")})); // nothing made
+
+    choisit(combo1(), Selecteur::kNouveauClient);
+    EXPECT_TRUE(w<QLineEdit>(u("NOMtxt"))->text().isEmpty());
+    clic(u("SSCommand6"));
+    EXPECT_FALSE(w(u("identite"))->isVisible());
+    EXPECT_TRUE(w(u("Saisie"))->isEnabled());
+    EXPECT_EQ(combo1()->currentText(), QString());
+}
+
+TEST_F(SelecteurTest, NewMatterPanelAcceptAndCancel) {
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), Selecteur::kNouveauDossier);
+    EXPECT_TRUE(w(u("NewDoss"))->isVisible());
+    EXPECT_FALSE(w(u("Saisie"))->isEnabled());
+    QTest::keyClicks(w(u("DOSStxt")), u("contrat BAIL "));
+    clic(u("SSCommand1"));
+    EXPECT_FALSE(w(u("NewDoss"))->isVisible());
+    EXPECT_EQ(combo2()->currentText(), u("Contrat bail"));
+    EXPECT_EQ(combo2()->findText(u("Contrat bail")), -1);
+
+    choisit(combo2(), Selecteur::kNouveauDossier);
+    clic(u("SSCommand2"));
+    EXPECT_FALSE(w(u("NewDoss"))->isVisible());
+    EXPECT_TRUE(w(u("Saisie"))->isEnabled());
+    EXPECT_EQ(combo2()->currentText(), QString());
+}
+
+TEST_F(SelecteurTest, OkOfTimeSpentMakesCardAndFoldersAndShowsTheStopwatch) {
+    clic(u("Lance(1)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("Neuf Client Second"));
+    QTest::keyClicks(combo2()->lineEdit(), u("Litige"));
+    clic(u("SSCommand3"));
+
+    const SelectionEnCours& s = shell.selectionEnCours;
+    EXPECT_EQ(s.ClientChoisi, u("Neuf Client Second"));
+    EXPECT_EQ(s.DossierChoisi, u("Litige"));
+    EXPECT_EQ(s.CheminClient, docs + u("/~dossiers/Neuf,Client Second/"));
+    QFile carte(env.file(u("docs/~fiches/Neuf,Client Second.vcf")));
+    ASSERT_TRUE(carte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(carte.readAll(), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Neuf;Client Second;;\r\n"
+                               "FN:Neuf Client Second\r\nEND:VCARD\r\n");
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers/Neuf,Client Second")), QStringList({u("Litige")}));
+
+    QWidget* av02 = shell.findWindow(u("av02"));
+    ASSERT_TRUE(av02);
+    EXPECT_TRUE(av02->isVisible());
+    EXPECT_EQ(av02->findChild<BoitePicture*>(u("Picture1"))->picture().size(), QSize(30, 20));
+
+    // The card list is read again: the new client is listed at the next letter.
+    clic(u("Lance(1)"));
+    EXPECT_TRUE(textes(combo1()).contains(u("Neuf Client Second")));
+}
+
+TEST_F(SelecteurTest, OkOfClientCardSetsTheCardRequestAndMakesNoMatterFolder) {
+    ecrit(u("docs/~fiches/Dupont,Jean.vcf"), "BEGIN:VCARD\r\nN:Dupont;Jean\r\nEND:VCARD\r\n");
+    clic(u("Lance(1)"));
+    QTest::keyClicks(combo2()->lineEdit(), u("Reste"));
+    clic(u("Lance(2)"));
+    choisit(combo1(), u("Dupont Jean"));
+    clic(u("SSCommand3"));
+    EXPECT_EQ(shell.etatFiche.FicheClient, docs + u("/~fiches/Dupont,Jean.vcf"));
+    EXPECT_TRUE(shell.etatFiche.ChargeFiche);
+    ASSERT_TRUE(shell.findWindow(u("fc01")));
+    EXPECT_TRUE(shell.findWindow(u("fc01"))->isVisible());
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers/Dupont,Jean")), QStringList({u("Achat"), u("Bail")}));
+    QFile carte(env.file(u("docs/~fiches/Dupont,Jean.vcf"))); // an existing card is kept
+    ASSERT_TRUE(carte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(carte.readAll(), "BEGIN:VCARD\r\nN:Dupont;Jean\r\nEND:VCARD\r\n");
+}
+
+TEST_F(SelecteurTest, OkOfClientFolderWithNothingChosenOpensEveryClient) {
+    clic(u("Lance(3)"));
+    clic(u("SSCommand3"));
+    EXPECT_EQ(shell.selectionEnCours.CheminClient, docs + u("/~dossiers/"));
+    EXPECT_TRUE(shell.findWindow(u("av03")));
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers")), QStringList({u("Dupont,Jean")}));
+    EXPECT_EQ(dossiersSous(u("docs/~fiches")).size(), 5);
+}
+
+TEST_F(SelecteurTest, EmptyClientShowsTheErrorPanel) {
+    for (int action : {1, 2}) {
+        clic(u("Lance(%1)").arg(action));
+        clic(u("SSCommand3"));
+        auto* erreur = w(u("Erreur"));
+        EXPECT_TRUE(erreur->isVisible());
+        EXPECT_EQ(w<QLabel>(u("Label2"))->text(), u("Vous devez choisir un client ! "));
+        EXPECT_EQ(w<BoutonImage>(u("Lance(0)"))->picture().toImage(),
+                  w<BoutonImage>(u("Lance(%1)").arg(action))->picture().toImage());
+        EXPECT_TRUE(w(u("vignette(1)"))->isVisible());
+        clic(u("SSCommand8"));
+        EXPECT_FALSE(erreur->isVisible());
+    }
+    EXPECT_FALSE(shell.findWindow(u("av02")));
+    EXPECT_FALSE(shell.findWindow(u("fc01")));
+}
+
+TEST_F(SelecteurTest, RefusedNamesMakeNothingAndSayWhy) {
+    struct Cas {
+        int action;
+        const char* client;
+        const char* dossier;
+    };
+    for (const Cas& c : {Cas{1, "..", "x"}, Cas{2, "a/b c", ""}, Cas{3, "Dupont Jean", "../../x"},
+                         Cas{3, "", ".."}, Cas{1, "Dupont Jean", "x/y"}}) {
+        clic(u("Lance(%1)").arg(c.action));
+        QTest::keyClicks(combo1()->lineEdit(), u(c.client));
+        if (c.action != 2)
+            QTest::keyClicks(combo2()->lineEdit(), u(c.dossier));
+        clic(u("SSCommand3"));
+        EXPECT_TRUE(w(u("Erreur"))->isVisible()) << c.client << " / " << c.dossier;
+        EXPECT_NE(w<QLabel>(u("Label2"))->text(), u("Vous devez choisir un client ! "));
+        EXPECT_FALSE(w<QLabel>(u("Label2"))->text().isEmpty());
+        clic(u("SSCommand8"));
+    }
+    EXPECT_EQ(dossiersSous(u("docs")), QStringList({u("~dossiers"), u("~fiches")}));
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers")), QStringList({u("Dupont,Jean")}));
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers/Dupont,Jean")), QStringList({u("Achat"), u("Bail")}));
+    EXPECT_EQ(dossiersSous(u("docs/~fiches")).size(), 5);
+    EXPECT_EQ(QDir(env.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({u("docs"), u("skin")}));
+    for (const char* fenetre : {"av02", "fc01", "av03"})
+        EXPECT_FALSE(shell.findWindow(u(fenetre))) << fenetre;
+}
+
+TEST_F(SelecteurTest, ToolsAndTheErrorPanelPictureCloseTheOtherWindows) {
+    clic(u("Lance(4)"));
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 4);
+    ASSERT_TRUE(shell.findWindow(u("av04")));
+    shell.showWindow(u("av98"));
+    clic(u("Lance(1)"));
+    clic(u("SSCommand3"));
+    clic(u("Lance(0)"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell.findWindow(u("av04")));
+    EXPECT_FALSE(shell.findWindow(u("av98")));
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 1);
+}
+
+} // namespace
