@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QTransform>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -503,15 +504,10 @@ QImage Artwork::pointerImage() {
     hand.addRoundedRect(QRectF(18.5, 11, 4.5, 9), 2.2, 2.2);
     hand.addRoundedRect(QRectF(22.5, 12.5, 4.5, 9), 2.2, 2.2);
     QPainterPath palm;
-    palm.moveTo(10, 14);
-    palm.lineTo(27, 16);
-    palm.lineTo(27, 23);
-    palm.quadTo(26, 28, 23, 29);
-    palm.lineTo(13, 29);
-    palm.lineTo(6, 20);
-    palm.quadTo(5, 17.5, 7.5, 17.5);
-    palm.lineTo(10, 19.5);
-    palm.closeSubpath();
+    palm.addRoundedRect(QRectF(10, 14, 17, 15), 4.5, 4.5);
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(-2.2, -10, 4.4, 11), 2.2, 2.2);
+    palm = palm.united(QTransform().translate(12.5, 24).rotate(-48).map(thumb));
     hand = hand.united(palm).simplified();
     p.strokePath(hand, QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(hand, Qt::white);
