@@ -735,11 +735,12 @@ QString Artwork::toolIconName(int i) {
     return QString::fromLatin1(kToolNames[std::size_t(i)]);
 }
 
-QImage Artwork::toolIcon(int i) {
-    if (i < 0 || i >= toolIconCount())
+QImage Artwork::toolIcon(int i, int size) {
+    if (i < 0 || i >= toolIconCount() || size < 1)
         return {};
-    QImage image = canvas(32, 32);
+    QImage image = canvas(size, size);
     Painter p(&image);
+    p.scale(size / 32.0, size / 32.0); // drawn on a 32-unit grid
     switch (i) {
     case 0:
         drawCalculator(p);

@@ -57,9 +57,10 @@ class Artwork {
     // The two-dot separator between hours, minutes and seconds: 9 x 24.
     static QImage separator();
 
-    // Tool icons: 32 x 32, numbered 0 to toolIconCount() - 1; toolIconName is the file's base
-    // name ("calculatrice" ...). Out of range gives a null image and an empty name.
+    // Tool icons: 32 x 32 unless another size is asked for, numbered 0 to toolIconCount() - 1;
+    // toolIconName is the file's base name ("calculatrice" ...). Out of range gives a null image
+    // and an empty name.
     static int toolIconCount();
-    static QImage toolIcon(int i);
+    static QImage toolIcon(int i, int size = 32);
     static QString toolIconName(int i);
 };

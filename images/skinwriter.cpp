@@ -81,14 +81,18 @@ bool SkinWriter::write() {
     const std::pair<const char*, bool> trayIcons[] = {{"ouvrir.ico", false}, {"fermer.ico", true}};
     for (const auto& [name, open] : trayIcons) {
         const QByteArray ico =
-            IcoWriter::build({Artwork::trayImage(open, 16), Artwork::trayImage(open, 32)});
+            IcoWriter::build({Artwork::trayImage(open, 32), Artwork::trayImage(open, 16)});
         if (!writeBytes(skinDir.filePath(QLatin1String(name)), ico))
             return false;
     }
 
     for (int i = 0; i < Artwork::toolIconCount(); ++i) {
         const QString name = Artwork::toolIconName(i) + QStringLiteral(".ico");
-        if (!writeBytes(iconDir.filePath(name), IcoWriter::build({Artwork::toolIcon(i)})))
+        // 32 pixels first: the size the tools bar shows by default, and the one a reader that
+        // takes a single picture gets.
+        const QByteArray ico = IcoWriter::build(
+            {Artwork::toolIcon(i, 32), Artwork::toolIcon(i, 16), Artwork::toolIcon(i, 48)});
+        if (!writeBytes(iconDir.filePath(name), ico))
             return false;
     }
 

@@ -150,9 +150,12 @@ TEST(Artwork, ToolIconsAreNamedAndDrawn) {
         EXPECT_EQ(icon.size(), QSize(32, 32)) << i;
         EXPECT_GT(distinctColours(icon), 4) << i;
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << i; // transparent ground around the drawing
+        for (int size : {16, 48})
+            EXPECT_EQ(Artwork::toolIcon(i, size).size(), QSize(size, size)) << i;
     }
     EXPECT_EQ(names.size(), Artwork::toolIconCount());
     EXPECT_TRUE(Artwork::toolIcon(-1).isNull());
+    EXPECT_TRUE(Artwork::toolIcon(0, 0).isNull());
     EXPECT_TRUE(Artwork::toolIcon(Artwork::toolIconCount()).isNull());
     EXPECT_TRUE(Artwork::toolIconName(Artwork::toolIconCount()).isEmpty());
 }

@@ -89,6 +89,23 @@ TEST_F(ImagesProgram, WritesEveryFileOfTheDefaultSkin) {
     EXPECT_EQ(QDir(env_.file(QStringLiteral("skins/DEFAUT"))).entryList(QDir::Files).size(), 12);
 }
 
+// Largest difference of colour or transparency between two pictures of the same size; colours of
+// nearly transparent pixels do not count.
+static int difference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max(worst, std::abs(qAlpha(p) - qAlpha(q)));
+            if (qAlpha(q) > 64)
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
 TEST_F(ImagesProgram, WritesToolIconsThatLoadBackAsDrawn) {
     ASSERT_EQ(run(), 0);
     const QDir icons(env_.file(QStringLiteral("icones")));
@@ -97,21 +114,19 @@ TEST_F(ImagesProgram, WritesToolIconsThatLoadBackAsDrawn) {
     for (int i = 0; i < Artwork::toolIconCount(); ++i) {
         const QString file = icons.filePath(Artwork::toolIconName(i) + QStringLiteral(".ico"));
         SCOPED_TRACE(file.toStdString());
-        const QImage loaded = QImage(file).convertToFormat(QImage::Format_ARGB32);
-        const QImage drawn = Artwork::toolIcon(i).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(loaded.size(), QSize(32, 32));
-        // Colours and transparency survive the file, up to rounding.
-        int worst = 0;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const QRgb a = loaded.pixel(x, y), b = drawn.pixel(x, y);
-                worst = std::max(worst, std::abs(qAlpha(a) - qAlpha(b)));
-                if (qAlpha(b) > 64)
-                    worst =
-                        std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            }
-        EXPECT_LE(worst, 4);
+        // A reader that takes one picture gets the tools bar's usual size.
+        EXPECT_EQ(QImage(file).size(), QSize(32, 32));
+        // Every size comes back as drawn, colours and transparency up to rounding.
+        QImageReader reader(file, "ico");
+        QList<int> sizes;
+        do {
+            const QImage loaded = reader.read();
+            ASSERT_FALSE(loaded.isNull());
+            ASSERT_EQ(loaded.width(), loaded.height());
+            sizes.append(loaded.width());
+            EXPECT_LE(difference(loaded, Artwork::toolIcon(i, loaded.width())), 4);
+        } while (reader.jumpToNextImage());
+        EXPECT_EQ(sizes, QList<int>({32, 16, 48}));
     }
 }
 
