@@ -7,7 +7,7 @@
 // The common open, save and colour dialogs and the message boxes, behind one interface so that
 // tests answer them. A cancel is nullopt.
 class Dialogs {
-public:
+  public:
     struct FileRequest {
         QString title;
         // Pairs of a description and a pattern joined by "|": "Fiche client (*.vcf) |*.vcf".

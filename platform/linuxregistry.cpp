@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 
 namespace {
-bool samePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool samePath(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 QString LinuxRegistry::autostartFolder() {

@@ -2,6 +2,8 @@
 
 #include "platform/textfile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The name of the section that a line opens, or nullopt when it opens none.
@@ -14,7 +16,9 @@ std::optional<QString> sectionName(const QString& line) {
     return name.trimmed();
 }
 
-bool isComment(const QString& line) { return line.trimmed().startsWith(QLatin1Char(';')); }
+bool isComment(const QString& line) {
+    return line.trimmed().startsWith(QLatin1Char(';'));
+}
 
 // The key of a "key=value" line, or nullopt for any other line.
 std::optional<QString> keyName(const QString& line) {
@@ -34,6 +38,25 @@ QString valueOf(const QString& line) {
             value = value.mid(1, value.size() - 2);
     }
     return value;
+}
+
+// At most the first 254 characters, never ending on the first half of a surrogate pair.
+QString capped(const QString& value) {
+    qsizetype length = std::min<qsizetype>(value.size(), ProfileStore::kMaxValueLength);
+    if (length < value.size() && length > 0 && value.at(length - 1).isHighSurrogate())
+        --length;
+    return value.left(length);
+}
+
+// A line break inside a name or a value would split the line and could open a section of its
+// own, so such a change is refused.
+bool breaksLines(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+bool breaksLines(const ProfileStore::Change& change) {
+    return breaksLines(change.section) || breaksLines(change.key.value_or(QString())) ||
+           breaksLines(change.value);
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -73,7 +96,7 @@ QString ProfileStore::readFromLines(const QStringList& lines, const QString& sec
     for (qsizetype i = header + 1; i < end; ++i) {
         const auto name = keyName(lines[i]);
         if (name && sameName(*name, wanted))
-            return valueOf(lines[i]).left(kMaxValueLength);
+            return capped(valueOf(lines[i]));
     }
     return {};
 }
@@ -86,6 +109,8 @@ QString ProfileStore::read(const QString& section, const QString& key) const {
 }
 
 void ProfileStore::applyToLines(QStringList& lines, const Change& change) {
+    if (breaksLines(change))
+        return;
     const QString section = change.section.trimmed();
     const qsizetype header = findSection(lines, section);
     if (!change.key) {
@@ -115,7 +140,14 @@ void ProfileStore::applyToLines(QStringList& lines, const Change& change) {
 }
 
 bool ProfileStore::apply(const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        if (breaksLines(change))
+            return false;
+    }
     const auto existing = TextFile::readLines(path_);
+    // A file that is there but cannot be read is never replaced by the changes alone.
+    if (!existing && QFileInfo(path_).exists())
+        return false;
     QStringList lines = existing.value_or(QStringList());
     for (const Change& change : changes)
         applyToLines(lines, change);

@@ -11,7 +11,7 @@
 // sections or keys wins, and a read gives at most 254 characters. Writes keep comments, unknown
 // lines and the order of lines, end lines with CR LF and replace the file atomically.
 class ProfileStore {
-public:
+  public:
     static constexpr int kMaxValueLength = 254;
 
     // One change: a value written, or, with no key, the whole section deleted.
@@ -28,6 +28,8 @@ public:
     // The value, or empty when the file, the section or the key is missing. Never fails.
     QString read(const QString& section, const QString& key) const;
 
+    // False when the file could not be replaced (it is then left as it was), when it exists but
+    // cannot be read, or when a name or value holds a line break (nothing is written).
     bool write(const QString& section, const QString& key, const QString& value);
     bool deleteSection(const QString& section);
     // Several changes gathered into one replacement of the file.
@@ -36,8 +38,9 @@ public:
     // The reading and editing rules on the file's lines, without touching the disk.
     static QString readFromLines(const QStringList& lines, const QString& section,
                                  const QString& key);
+    // A change whose section, key or value holds a line break leaves the lines as they are.
     static void applyToLines(QStringList& lines, const Change& change);
 
-private:
+  private:
     QString path_;
 };

@@ -5,7 +5,7 @@
 
 // Starts other programs, never through a shell.
 class ProgramStarter {
-public:
+  public:
     virtual ~ProgramStarter() = default;
     // Starts the program and returns at once; false when it could not be started.
     virtual bool startDetached(const QString& program, const QStringList& arguments,

@@ -6,7 +6,7 @@ class QWidget;
 
 // The dialogs shown with Qt's own file, colour and message dialogs.
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
 
     std::optional<QString> openFile(const FileRequest& request) override;
@@ -15,6 +15,6 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     bool ask(const QString& text, const QString& title) override;
 
-private:
+  private:
     QWidget* parent_;
 };

@@ -3,7 +3,7 @@
 #include "platform/programstarter.h"
 
 class QtProgramStarter : public ProgramStarter {
-public:
+  public:
     bool startDetached(const QString& program, const QStringList& arguments,
                        const QString& workingFolder) override;
     bool runAndWait(const QString& program, const QStringList& arguments, int timeoutMs) override;

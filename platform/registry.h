@@ -6,7 +6,7 @@
 // Read-only access to the few registry values the program asks for, each by its full path
 // ("HKEY_CURRENT_USER\Software\...\Personal"). A missing value is nullopt, never an empty text.
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     virtual std::optional<QString> regRead(const QString& path) const = 0;
 };

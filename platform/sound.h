@@ -2,7 +2,7 @@
 
 // A short sound played without waiting for it.
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual void play() = 0;
 };

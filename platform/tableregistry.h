@@ -6,7 +6,7 @@
 
 // A registry answered from a table, for tests. Paths match without regard to case.
 class TableRegistry : public Registry {
-public:
+  public:
     void set(const QString& path, const QString& value) { values_.insert(path.toLower(), value); }
     void remove(const QString& path) { values_.remove(path.toLower()); }
 
@@ -17,6 +17,6 @@ public:
         return *it;
     }
 
-private:
+  private:
     QMap<QString, QString> values_;
 };

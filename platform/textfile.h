@@ -9,7 +9,7 @@
 // with CR LF line ends. Files brought over from the Windows program may be in Windows-1252 and
 // may use bare LF: readers take both, line by line.
 class TextFile {
-public:
+  public:
     // Whole file decoded; nullopt when it cannot be opened for reading.
     static std::optional<QString> read(const QString& path);
     // The file's lines without their line ends (CR LF or LF); a final line end adds no empty line.

@@ -20,15 +20,12 @@ void TrayIcon::add() {
                         emit menuRequested();
                 });
     }
-    icon_->setIcon(picture_);
-    icon_->setToolTip(tooltip_);
-    icon_->show();
+    showIfReady();
 }
 
 void TrayIcon::setPicture(const QIcon& picture) {
     picture_ = picture;
-    if (icon_)
-        icon_->setIcon(picture_);
+    showIfReady();
 }
 
 void TrayIcon::setTooltip(const QString& tooltip) {
@@ -41,4 +38,15 @@ void TrayIcon::remove() {
     added_ = false;
     if (icon_)
         icon_->hide();
+}
+
+// The picture comes right after the add: a tray icon with no picture yet is not shown, as Qt
+// would only warn about it.
+void TrayIcon::showIfReady() {
+    if (!icon_ || !added_)
+        return;
+    icon_->setIcon(picture_);
+    icon_->setToolTip(tooltip_);
+    if (!picture_.isNull())
+        icon_->show();
 }

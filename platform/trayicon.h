@@ -11,7 +11,7 @@ class QSystemTrayIcon;
 // there but invisible: every call succeeds and nothing is shown.
 class TrayIcon : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TrayIcon(QObject* parent = nullptr);
     ~TrayIcon() override;
 
@@ -24,13 +24,15 @@ public:
     QIcon picture() const { return picture_; }
     QString tooltip() const { return tooltip_; }
 
-signals:
+  signals:
     // A left click: open or fold the main window.
     void toggleRequested();
     // A right click: pop up the menu.
     void menuRequested();
 
-private:
+  private:
+    void showIfReady();
+
     std::unique_ptr<QSystemTrayIcon> icon_;
     bool added_ = false;
     QIcon picture_;

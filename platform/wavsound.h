@@ -10,12 +10,12 @@ class QSoundEffect;
 // Plays a WAV file asynchronously. With no sound device, or a missing file, it stays silent:
 // it never blocks and never reports a failure.
 class WavSound : public Sound {
-public:
+  public:
     explicit WavSound(QString path);
     ~WavSound() override;
     void play() override;
 
-private:
+  private:
     QString path_;
     std::unique_ptr<QSoundEffect> effect_;
 };

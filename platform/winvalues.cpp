@@ -10,7 +10,9 @@ int WinValues::twipsToPixels(int twips) {
     return sign * ((std::abs(twips) + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-int WinValues::pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+int WinValues::pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 QColor WinValues::colourFromNumber(std::uint32_t number) {
     return QColor(static_cast<int>(number & 0xFF), static_cast<int>((number >> 8) & 0xFF),
@@ -31,23 +33,20 @@ std::optional<QColor> WinValues::colourFromText(const QString& text) {
 }
 
 std::optional<double> WinValues::readNumber(const QString& text) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*([+-])?\\s*(\\d+(?:[.,]\\d*)?|[.,]\\d+)(?:[eE]([+-]?\\d+))?\\s*$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\s*([+-])?\\s*([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE]([+-]?[0-9]+))?\\s*$"));
     const auto match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
+    // One conversion of the whole mantissa and exponent, so that "0.15e1" is exactly 1.5.
     QString digits = match.captured(2);
     digits.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (match.capturedLength(3) > 0)
+        digits += QLatin1Char('e') + match.captured(3);
     bool ok = false;
     double value = digits.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    if (match.capturedLength(3) > 0) {
-        const int exponent = match.captured(3).toInt(&ok);
-        if (!ok || exponent > 308 || exponent < -308)
-            return std::nullopt;
-        value *= std::pow(10.0, exponent);
-    }
     if (match.captured(1) == QLatin1String("-"))
         value = -value;
     if (!std::isfinite(value))

@@ -7,7 +7,7 @@
 
 // Values as the Windows program reads and stores them: twips, colour numbers and numbers in text.
 class WinValues {
-public:
+  public:
     static constexpr int kTwipsPerPixel = 15;
 
     static int twipsToPixels(int twips);

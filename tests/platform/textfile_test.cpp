@@ -1,0 +1,99 @@
+#include "platform/textfile.h"
+#include "support/tempenv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(TextFile, DecodesEachLineAsUtf8OrWindows1252) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"UTF-8",
+         "Donn\xc3\xa9"
+         "es",
+         QStringLiteral("Données")},
+        {"Windows-1252",
+         "Donn\xe9"
+         "es \x80 \x9c",
+         QStringLiteral("Données € œ")},
+        {"undefined Windows-1252 codes", "\x81\x8d", QString(QChar(0x81)) + QChar(0x8d)},
+        // One line of each kind in the same file: each line is judged on its own.
+        {"mixed lines", "\xc3\xa9t\xc3\xa9\r\n\xe9t\xe9\r\n", QStringLiteral("été\r\nété\r\n")},
+        {"byte-order mark dropped",
+         "\xef\xbb\xbf"
+         "abc\n",
+         QStringLiteral("abc\n")},
+        {"truncated UTF-8 sequence", "caf\xc3", QStringLiteral("caf") + QChar(0xc3)},
+        {"empty", "", QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFile::decode(c.bytes), c.text) << c.name;
+}
+
+TEST(TextFile, ReadsLinesWithEitherLineEnd) {
+    TempEnv env;
+    const QString path = env.file("card.vcf");
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\xef\xbb\xbf"
+         "a\r\nb",
+         {"a", "b"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        writeBytes(path, c.bytes);
+        const auto lines = TextFile::readLines(path);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
+    }
+    EXPECT_FALSE(TextFile::readLines(env.file("missing.txt")).has_value());
+    EXPECT_FALSE(TextFile::read(env.file("missing.txt")).has_value());
+}
+
+TEST(TextFile, WritesUtf8WithCrLfAndNoMark) {
+    TempEnv env;
+    const QString path = env.file("out.txt");
+    writeBytes(path, "old content that is longer than the new one\r\n");
+    ASSERT_TRUE(TextFile::writeLines(path, {QStringLiteral("Résumé"), QString(), "x"}));
+    EXPECT_EQ(readBytes(path), "R\xc3\xa9sum\xc3\xa9\r\n\r\nx\r\n");
+    EXPECT_EQ(QDir(env.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+
+    const QString blocked = env.file("out.txt/below.txt");
+    EXPECT_FALSE(TextFile::writeLines(blocked, {"x"}));
+    EXPECT_EQ(readBytes(path), "R\xc3\xa9sum\xc3\xa9\r\n\r\nx\r\n");
+}
+
+TEST(TextFile, AppendCreatesThenAddsAtTheEnd) {
+    TempEnv env;
+    const QString path = env.file("Temps_Passés.prn");
+    ASSERT_TRUE(TextFile::appendLines(path, {"a\tb"}));
+    ASSERT_TRUE(TextFile::appendLines(path, {QStringLiteral("é"), "c"}));
+    EXPECT_EQ(readBytes(path), "a\tb\r\n\xc3\xa9\r\nc\r\n");
+    EXPECT_FALSE(TextFile::appendLines(env.file("Temps_Passés.prn/x"), {"a"}));
+}
