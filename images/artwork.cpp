@@ -217,6 +217,83 @@ void drawTools(QPainter& p) {
     p.restore();
 }
 
+// The ground of the header and of the about picture: light paper at the top, two slow waves
+// across the lower part like a sheet lifting, and a thin plum rule along the top that fades out
+// towards the right. Laid out for 248 x 85 and stretched to the size asked for.
+void drawGround(QPainter& p, double width, double height) {
+    p.fillRect(QRectF(0, 0, width, height), vertical(0, height, kPaper, QColor(224, 215, 226)));
+    p.save();
+    p.scale(width / 248.0, 1);
+    p.translate(0, height - 85);
+    QPainterPath wave;
+    wave.moveTo(0, 70);
+    wave.cubicTo(70, 58, 150, 86, 248, 60);
+    wave.lineTo(248, 85);
+    wave.lineTo(0, 85);
+    wave.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(kPlum, 22));
+    p.drawPath(wave);
+    QPainterPath wave2;
+    wave2.moveTo(0, 78);
+    wave2.cubicTo(90, 70, 160, 90, 248, 72);
+    wave2.lineTo(248, 85);
+    wave2.lineTo(0, 85);
+    wave2.closeSubpath();
+    p.setBrush(withAlpha(kPlum, 26));
+    p.drawPath(wave2);
+    p.setPen(QPen(withAlpha(Qt::white, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath crest;
+    crest.moveTo(0, 70);
+    crest.cubicTo(70, 58, 150, 86, 248, 60);
+    p.drawPath(crest);
+    p.restore();
+
+    QLinearGradient rule(0, 0, width, 0);
+    rule.setColorAt(0, kPlum);
+    rule.setColorAt(0.75, withAlpha(kPlum, 90));
+    rule.setColorAt(1, withAlpha(kPlum, 0));
+    p.fillRect(QRectF(0, 0, width, 2), rule);
+}
+
+// A launch button's face in a 40 x 40 square: a raised tile with its glyph (1 to 4).
+void drawTile(QPainter& p, int index) {
+    // A soft shadow under the tile, inside the square: the header stays plain where no button
+    // stands (the stopwatch shows the header as its background).
+    const QRectF tile(1.5, 0.5, 37, 37);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(kPlumDark, 28));
+    p.drawRoundedRect(tile.adjusted(-1, 0.5, 1, 2), 9, 9);
+    p.setBrush(withAlpha(kPlumDark, 22));
+    p.drawRoundedRect(tile.adjusted(-0.5, 0.5, 0.5, 1), 8.5, 8.5);
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(vertical(0, 38, Qt::white, kMist));
+    p.drawRoundedRect(tile, 8, 8);
+    p.setPen(QPen(withAlpha(Qt::white, 220), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), 7, 7);
+    p.save();
+    p.translate(0, -1); // the glyph sits in the middle of the tile
+    switch (index) {
+    case 1:
+        drawStopwatch(p);
+        break;
+    case 2:
+        drawCard(p);
+        break;
+    case 3:
+        drawFolder(p, 7.5, 9.5, 25, 21, 2.5);
+        break;
+    case 4:
+        drawTools(p);
+        break;
+    default:
+        break;
+    }
+    p.restore();
+}
+
 // ---- the tab strip ----
 
 QImage tab(bool open) {
@@ -316,11 +393,15 @@ QImage notebook(int size, const QColor& tileTop, const QColor& tileBottom, const
     return image;
 }
 
+QImage notebook(int size) {
+    return notebook(size, kPlumLight, kPlumDark, Qt::transparent, Qt::white, kPlumLight, kPlumDark);
+}
+
 QImage trayPicture(bool open, int size) {
     // Folded: the plum mark. Open: the same mark lit, plum on white, as the window is out.
     if (open)
         return notebook(size, Qt::white, kMist, kPlum, kPlumLight, Qt::white, kPlumDark);
-    return notebook(size, kPlumLight, kPlumDark, Qt::transparent, Qt::white, kPlumLight, kPlumDark);
+    return notebook(size);
 }
 
 } // namespace
@@ -332,39 +413,7 @@ QColor Artwork::background() {
 QImage Artwork::header() {
     QImage image = canvas(248, 85, kLilac);
     Painter p(&image);
-    p.fillRect(image.rect(), vertical(0, 85, kPaper, QColor(224, 215, 226)));
-
-    // Two slow waves across the lower part, like a sheet of paper lifting.
-    QPainterPath wave;
-    wave.moveTo(0, 70);
-    wave.cubicTo(70, 58, 150, 86, 248, 60);
-    wave.lineTo(248, 85);
-    wave.lineTo(0, 85);
-    wave.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(kPlum, 22));
-    p.drawPath(wave);
-    QPainterPath wave2;
-    wave2.moveTo(0, 78);
-    wave2.cubicTo(90, 70, 160, 90, 248, 72);
-    wave2.lineTo(248, 85);
-    wave2.lineTo(0, 85);
-    wave2.closeSubpath();
-    p.setBrush(withAlpha(kPlum, 26));
-    p.drawPath(wave2);
-    p.setPen(QPen(withAlpha(Qt::white, 150), 1));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath crest;
-    crest.moveTo(0, 70);
-    crest.cubicTo(70, 58, 150, 86, 248, 60);
-    p.drawPath(crest);
-
-    // A thin plum rule along the top, fading out towards the close box.
-    QLinearGradient rule(0, 0, 248, 0);
-    rule.setColorAt(0, kPlum);
-    rule.setColorAt(0.75, withAlpha(kPlum, 90));
-    rule.setColorAt(1, withAlpha(kPlum, 0));
-    p.fillRect(QRectF(0, 0, 248, 2), rule);
+    drawGround(p, 248, 85);
 
     // Bevel: light at the top, a darker line at the bottom against the panels that roll down.
     p.setPen(QPen(withAlpha(Qt::white, 200), 1));
@@ -388,37 +437,22 @@ QImage Artwork::launchButton(int index) {
                        .copy(kButtonLeft[std::size_t(place)], kButtonTop, kButtonSize, kButtonSize)
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Painter p(&image);
-    // A soft shadow under the tile, inside the picture: the header stays plain where no button
-    // stands (the stopwatch shows the header as its background).
-    const QRectF tile(1.5, 0.5, 37, 37);
-    p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(kPlumDark, 28));
-    p.drawRoundedRect(tile.adjusted(-1, 0.5, 1, 2), 9, 9);
-    p.setBrush(withAlpha(kPlumDark, 22));
-    p.drawRoundedRect(tile.adjusted(-0.5, 0.5, 0.5, 1), 8.5, 8.5);
-    p.setPen(QPen(kEdge, 1));
-    p.setBrush(vertical(0, 38, Qt::white, kMist));
-    p.drawRoundedRect(tile, 8, 8);
-    p.setPen(QPen(withAlpha(Qt::white, 220), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), 7, 7);
-    p.translate(0, -1); // the glyph sits in the middle of the tile
+    drawTile(p, index);
+    return image;
+}
 
-    switch (index) {
-    case 1:
-        drawStopwatch(p);
-        break;
-    case 2:
-        drawCard(p);
-        break;
-    case 3:
-        drawFolder(p, 7.5, 9.5, 25, 21, 2.5);
-        break;
-    case 4:
-        drawTools(p);
-        break;
-    default:
-        break;
+QImage Artwork::aboutPicture() {
+    QImage image = canvas(330, 191, kLilac);
+    Painter p(&image);
+    drawGround(p, 330, 191);
+    // The program's mark beside the four actions.
+    p.drawImage(QPointF(51, 36), notebook(96));
+    const QPointF tiles(187, 38);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(tiles + QPointF((i % 2) * 52, (i / 2) * 52));
+        drawTile(p, i + 1);
+        p.restore();
     }
     return image;
 }

@@ -37,7 +37,9 @@ class Artwork {
     static QIcon trayClosed();
     static QIcon trayOpen();
     static QImage trayImage(bool open, int size);
-    // The program's own icon (window icon, default picture of a tool entry).
+    // The about box's picture: 330 x 191.
+    static QImage aboutPicture();
+    // The program's own icon (window icon, about box, default picture of a tool entry).
     static QIcon programIcon();
     static QImage programImage(int size);
 

@@ -33,6 +33,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {"header", Artwork::header, {248, 85}, true},
+    {"aboutPicture", Artwork::aboutPicture, {330, 191}, true},
     {"tabClosed", Artwork::tabClosed, {20, 84}, true},
     {"tabOpen", Artwork::tabOpen, {20, 84}, true},
     {"launchButton1", [] { return Artwork::launchButton(1); }, {40, 40}, true},
