@@ -358,7 +358,11 @@ void Av01::MouseOut() {
     }
 }
 
-void Av01::Picture1_MouseMove() {
+void Av01::Picture1_MouseMove(const QPoint& position) {
+    // A move over a launch button that the button did not keep comes up to the header: it is
+    // the button's, not the header's.
+    if (Picture1_->childAt(position))
+        return;
     PasDeBold();
     MouseOut();
 }

@@ -52,7 +52,7 @@ class Av01 : public QWidget, public FenetrePrincipale {
     bool pointeListes();
     void Picture3_Click();
     void Picture1_KeyPress(int characterCode);
-    void Picture1_MouseMove();
+    void Picture1_MouseMove(const QPoint& position);
     void Lance_Click(int index);
     void fermeVignettesVisibles();
 

@@ -1,0 +1,204 @@
+#include "av01fixture.h"
+
+#include "images/artwork.h"
+#include "platform/profilestore.h"
+#include "platform/winvalues.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Av01, StartsDockedClosedAtTheRightEdge) {
+    Av01Fixture f;
+    Av01* av01 = f.charge();
+    ASSERT_NE(av01, nullptr);
+    EXPECT_EQ(av01->windowTitle(), "Varnotek");
+    EXPECT_TRUE(av01->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(av01->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_TRUE(av01->estFermee());
+    EXPECT_FALSE(av01->trayIco().isAdded());
+    EXPECT_EQ(f.sound.plays, 0);
+    // The two top folders exist and the lists point at them.
+    const QString docs = f.env.file("docs");
+    EXPECT_TRUE(QDir(docs + "/~dossiers").exists());
+    EXPECT_TRUE(QDir(docs + "/~fiches").exists());
+    EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "File1")->property("Path").toString(),
+              docs + "/~fiches/");
+    EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "Dir1")->property("Path").toString(),
+              docs + "/");
+}
+
+TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});
+    EXPECT_EQ(av01->x(), 1920);
+    EXPECT_TRUE(av01->trayIco().isAdded());
+    EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Ouvrir menu...");
+    EXPECT_EQ(av01->trayIco().picture().cacheKey(), f.module->ti01().Img(1).cacheKey());
+
+    f.module->OuvreMenu();
+    EXPECT_EQ(av01->x(), 1920 - 268);
+    EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Fermer menu...");
+    EXPECT_EQ(av01->trayIco().picture().cacheKey(), f.module->ti01().Img(2).cacheKey());
+    f.module->FermeMenu();
+    EXPECT_EQ(av01->x(), 1920);
+    EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Ouvrir menu...");
+    EXPECT_EQ(f.sound.plays, 2);
+}
+
+TEST(Av01, TabStripOpensThenFoldsWithTheSound) {
+    for (const char* tempo : {"Tempo=7", "Tempo=0"}) {
+        Av01Fixture f;
+        Av01* av01 = f.charge({"[General]", tempo});
+        auto* onglet = Av01Fixture::controle<BoitePicture>(av01, "Picture3");
+        QTest::mouseClick(onglet, Qt::LeftButton);
+        EXPECT_EQ(av01->x(), 1920 - 268) << tempo;
+        EXPECT_FALSE(av01->estFermee());
+        EXPECT_EQ(onglet->picture().cacheKey(),
+                  Av01Fixture::controle<BoitePicture>(av01, "o2")->picture().cacheKey());
+        QTest::mouseClick(onglet, Qt::LeftButton);
+        EXPECT_EQ(av01->x(), 1900) << tempo;
+        EXPECT_TRUE(av01->estFermee());
+        EXPECT_EQ(f.sound.plays, 2) << tempo;
+    }
+}
+
+TEST(Av01, RollingTheSelectionPanelWhileTheLetterStripIsDown) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "Tempo=7"});
+    f.module->OuvreMenu();
+    f.module->OuvreVignette(0, 520);
+    EXPECT_FALSE(av01->vignette(0)->isHidden());
+    EXPECT_EQ(av01->height(), WinValues::twipsToPixels(1690));
+    f.module->OuvreVignette(1, 1950);
+    EXPECT_TRUE(av01->vignette(0)->isHidden());
+    EXPECT_FALSE(av01->vignette(1)->isHidden());
+    EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1170));
+    EXPECT_EQ(av01->height(), WinValues::twipsToPixels(3120));
+    // Folding rolls it up: the window is as high as the header again.
+    f.module->FermeMenu();
+    EXPECT_TRUE(av01->vignette(1)->isHidden());
+    EXPECT_EQ(av01->height(), 85);
+    EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1275 - 1950));
+    EXPECT_EQ(av01->x(), 1900);
+}
+
+TEST(Av01, PointerOverALaunchButtonShowsItsHintAndTheHeaderHidesIt) {
+    Av01Fixture f;
+    Av01* av01 = f.charge();
+    f.module->OuvreMenu(); // the pointer reaches the header only when it is on screen
+    auto* bouton = Av01Fixture::controle<BoutonImage>(av01, "Lance(4)");
+    auto* bulle = Av01Fixture::controle<QLabel>(av01, "Label1");
+    QTest::mouseMove(bouton, QPoint(10, 10));
+    EXPECT_FALSE(bulle->isHidden());
+    EXPECT_EQ(bulle->text(), "Utilitaires");
+    EXPECT_EQ(bulle->geometry(),
+              QRect(WinValues::twipsToPixels(2950), WinValues::twipsToPixels(975),
+                    WinValues::twipsToPixels(670), WinValues::twipsToPixels(225)));
+    EXPECT_TRUE(bouton->looksRaised());
+    QTest::mouseMove(Av01Fixture::controle<QWidget>(av01, "Picture1"), QPoint(5, 5));
+    EXPECT_TRUE(bulle->isHidden());
+    EXPECT_FALSE(bouton->looksRaised());
+}
+
+TEST(Av01, HeaderKeysOpenTheAboutBoxAfterRollingUp) {
+    Av01Fixture f;
+    Av01* av01 = f.charge();
+    auto* entete = Av01Fixture::controle<QWidget>(av01, "Picture1");
+    f.module->OuvreMenu();
+    f.module->OuvreVignette(0, 520);
+    QTest::keyClicks(entete, "a");
+    EXPECT_TRUE(f.shown.empty());
+    EXPECT_FALSE(av01->vignette(0)->isHidden());
+    QTest::keyClicks(entete, "?");
+    EXPECT_TRUE(av01->vignette(0)->isHidden());
+    EXPECT_EQ(f.shown, std::vector<std::string>{"aprop"});
+    EXPECT_NE(f.module->findWindow("aprop"), nullptr);
+}
+
+TEST(Av01, PreferencesButtonClosesTheAboutBoxAndShowsThePreferences) {
+    Av01Fixture f;
+    Av01* av01 = f.charge();
+    f.module->showWindow("aprop");
+    f.module->OuvreVignette(1, 1950);
+    av01->SSCommand7_Click();
+    EXPECT_TRUE(av01->vignette(1)->isHidden());
+    EXPECT_EQ(f.module->findWindow("aprop"), nullptr);
+    EXPECT_NE(f.module->findWindow("av98"), nullptr);
+}
+
+TEST(Av01, LaunchButtonsGoToTheRegisteredSelector) {
+    Av01Fixture f;
+    auto selecteur = std::make_unique<FakeSelecteur>();
+    FakeSelecteur* fake = selecteur.get();
+    f.module->setSelecteur(std::move(selecteur));
+    Av01* av01 = f.charge();
+    f.module->OuvreMenu();
+    ASSERT_EQ(fake->installes.size(), 1u);
+    EXPECT_EQ(fake->installes[0], av01);
+    // Away from where earlier tests left the pointer: a move to the same place is no move.
+    QTest::mouseMove(Av01Fixture::controle<QWidget>(av01, "Picture1"), QPoint(9, 4));
+    EXPECT_GE(fake->pasDeBold, 1);
+    QTest::mouseClick(Av01Fixture::controle<QWidget>(av01, "Lance(3)"), Qt::LeftButton);
+    EXPECT_EQ(fake->lances, std::vector<int>{3});
+}
+
+TEST(Av01, LaunchButtonWithoutASelectorDoesNothing) {
+    Av01Fixture f;
+    Av01* av01 = f.charge();
+    f.module->OuvreMenu();
+    QTest::mouseClick(Av01Fixture::controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    EXPECT_EQ(av01->x(), 1652);
+    EXPECT_TRUE(av01->vignette(0)->isHidden());
+    EXPECT_TRUE(av01->vignette(1)->isHidden());
+}
+
+TEST(Av01, UnusableDocumentsRootFallsBackToTheDocumentsFolderAndSavesIt) {
+    Av01Fixture f;
+    const QString absent = f.env.file("absent/racine");
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + absent});
+    const QString docs = f.env.file("docs");
+    EXPECT_EQ(f.module->parametres.RepDocuments, docs);
+    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("Documents", "Chemin"), docs);
+    EXPECT_TRUE(QDir(docs + "/~fiches").exists());
+    EXPECT_FALSE(QDir(absent).exists());
+    EXPECT_EQ(av01->x(), 1900);
+}
+
+TEST(Av01, NoUsableDocumentsFolderAtAllKeepsRunningWithEmptyLists) {
+    Av01Fixture f;
+    TextFile::writeLines(f.env.file("fichier"), {"x"});
+    f.registry.set(RegistryPaths::kPersonal, f.env.file("fichier/docs"));
+    Av01* av01 =
+        f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + f.env.file("fichier/a")});
+    ASSERT_NE(av01, nullptr);
+    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::controle<QListWidget>(av01, "File1")->count(), 0);
+}
+
+TEST(Av01, ColourThatIsNotANumberLeavesTheBuiltInColour) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "Couleur=rouge"});
+    const QColor avant = av01->vignette(1)->palette().color(QPalette::Window);
+    f.module->OuvreMenu();
+    EXPECT_EQ(av01->vignette(1)->palette().color(QPalette::Window), avant);
+    EXPECT_EQ(av01->x(), 1652);
+}
+
+TEST(Av01, CloseBoxFoldsUnloadsAndRemovesTheTrayIcon) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});
+    QPointer<TrayIcon> tray(&av01->trayIco());
+    f.module->OuvreMenu();
+    QTest::mouseClick(Av01Fixture::controle<QWidget>(av01, "Picture2"), Qt::LeftButton);
+    EXPECT_EQ(f.module->findWindow("av01"), nullptr);
+    EXPECT_EQ(f.sound.plays, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tray.isNull());
+    EXPECT_EQ(f.module->principale(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "fakes.h"
+#include "platform/textfile.h"
+#include "platform/trayicon.h"
+#include "shell/av01.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/selecteurinterface.h"
+#include "shell/ti01.h"
+#include "widgets/boitepicture.h"
+#include "widgets/boutonimage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+// A selector that records the calls of the main window.
+class FakeSelecteur : public SelecteurInterface {
+  public:
+    void installe(QWidget* av01) override { installes.push_back(av01); }
+    void Lance_Click(int index) override { lances.push_back(index); }
+    void lettre_Click(int index) override { lettres.push_back(index); }
+    void PasDeBold() override { ++pasDeBold; }
+
+    std::vector<QWidget*> installes;
+    std::vector<int> lances;
+    std::vector<int> lettres;
+    int pasDeBold = 0;
+};
+
+// The main window registered with the module, loaded over a settings file of the test's
+// choice; the default skin counts as installed so that the start-up runs no companion.
+struct Av01Fixture : ShellFixture {
+    Av01Fixture() {
+        env.makeFolder("prog/skins/DEFAUT");
+        TextFile::writeLines(env.file("prog/skins/DEFAUT/couleur.txt"), {"15196135"});
+        module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
+        for (const char* name : {"aprop", "av98", "av04"}) {
+            module->registerWindow(QString::fromLatin1(name), [this, name](ShellModule&) {
+                shown.push_back(name);
+                auto window = std::make_unique<QWidget>();
+                window->resize(100, 50);
+                window->move(1920, 200);
+                return window;
+            });
+        }
+    }
+
+    // Writes the settings file, then loads and shows the main window.
+    Av01* charge(QStringList ini = {"[General]", "Tempo=300"}) {
+        TextFile::writeLines(module->settingsPath(), ini);
+        auto* av01 = qobject_cast<Av01*>(module->showWindow("av01"));
+        if (av01 && !QTest::qWaitForWindowExposed(av01))
+            return nullptr;
+        return av01;
+    }
+
+    template <typename T> static T* controle(QWidget* av01, const char* name) {
+        return av01->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    std::vector<std::string> shown;
+};
