@@ -1,11 +1,14 @@
 #include "images/artwork.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -27,6 +30,10 @@ const QColor kSteelDark(88, 96, 112);
 const QColor kOchre(236, 188, 84);
 const QColor kOchreLight(252, 222, 140);
 const QColor kOchreDark(168, 118, 36);
+const QColor kTickDark(24, 110, 44);
+const QColor kTickLight(64, 178, 84);
+const QColor kCrossDark(140, 24, 30);
+const QColor kCrossLight(222, 62, 62);
 
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -52,6 +59,15 @@ QLinearGradient vertical(double top, double bottom, const QColor& from, const QC
     gradient.setColorAt(0, from);
     gradient.setColorAt(1, to);
     return gradient;
+}
+
+// The accept mark in a 16 x 16 square: a bold tick with a darker edge.
+void drawTick(QPainter& p, const QColor& dark, const QColor& light) {
+    const QPolygonF mark{{2.8, 8.6}, {6.4, 12.2}, {13.2, 3.8}};
+    p.setPen(QPen(dark, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(mark);
+    p.setPen(QPen(light, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(mark);
 }
 
 // The launch buttons' places on the header, from its left edge.
@@ -508,19 +524,65 @@ QImage Artwork::folderOpen() {
 QImage Artwork::tick() {
     QImage image = canvas(16, 16);
     Painter p(&image);
-    const QPolygonF mark{{2.8, 8.6}, {6.4, 12.2}, {13.2, 3.8}};
-    p.setPen(QPen(QColor(24, 110, 44), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(mark);
-    p.setPen(QPen(QColor(64, 178, 84), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(mark);
+    drawTick(p, kTickDark, kTickLight);
+    return image;
+}
+
+QImage Artwork::tickWithWord(const QString& word, bool red, QSize size) {
+    QImage image = canvas(size.width(), size.height());
+    if (size.isEmpty())
+        return image;
+    Painter p(&image);
+    // The word in bold, as large as the height allows and small enough to fit beside the tick.
+    const int gap = word.isEmpty() ? 0 : 6;
+    QFont font = p.font();
+    font.setBold(true);
+    int pixels = std::max(7, std::min(13, size.height() - 12));
+    font.setPixelSize(pixels);
+    while (pixels > 7 && QFontMetrics(font).horizontalAdvance(word) > size.width() - 16 - gap - 6)
+        font.setPixelSize(--pixels);
+    p.setFont(font);
+    // A word too long even in the smallest size is cut with an ellipsis, never past the edge.
+    const int room = std::max(0, size.width() - 16 - gap - 4);
+    const QString shown = QFontMetrics(font).elidedText(word, Qt::ElideRight, room);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(shown);
+    const double left = std::max(2.0, (size.width() - 16 - gap - textWidth) / 2.0);
+    p.save();
+    p.translate(std::round(left), std::round((size.height() - 16) / 2.0));
+    if (red)
+        drawTick(p, kCrossDark, kCrossLight);
+    else
+        drawTick(p, kTickDark, kTickLight);
+    p.restore();
+    p.setPen(red ? kCrossDark : kTickDark);
+    const double textLeft = std::round(left) + 16 + gap;
+    p.drawText(QRectF(textLeft, 0, std::max(0.0, size.width() - textLeft), size.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, shown);
+    return image;
+}
+
+QImage Artwork::browse() {
+    // A page with a magnifier over it: look for a file.
+    QImage image = canvas(16, 16);
+    Painter p(&image);
+    p.setPen(QPen(QColor(120, 120, 140), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{{1.5, 0.5}, {8.5, 0.5}, {11.5, 3.5}, {11.5, 13.5}, {1.5, 13.5}});
+    p.setPen(QPen(QColor(150, 160, 200), 1));
+    for (double y : {4.5, 7.5, 10.5})
+        p.drawLine(QPointF(3.5, y), QPointF(8.5, y));
+    p.setPen(QPen(QColor(90, 50, 40), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 12), QPointF(14.6, 14.6));
+    p.setPen(QPen(kSteelDark, 1.4));
+    p.setBrush(QColor(200, 224, 250, 200));
+    p.drawEllipse(QPointF(9.5, 9.5), 3.6, 3.6);
     return image;
 }
 
 QImage Artwork::cross() {
     QImage image = canvas(16, 16);
     Painter p(&image);
-    for (const auto& [colour, width] :
-         {std::pair{QColor(140, 24, 30), 3.6}, std::pair{QColor(222, 62, 62), 2.0}}) {
+    for (const auto& [colour, width] : {std::pair{kCrossDark, 3.6}, std::pair{kCrossLight, 2.0}}) {
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // The pictures built into the program: the default skin, the shared pointer, close box, tick and
@@ -49,6 +50,11 @@ class Artwork {
     // Accept and cancel pictures: 16 x 16.
     static QImage tick();
     static QImage cross();
+    // A button face of the given size: a tick and a word beside it, both centred ("VALIDER",
+    // "Enregistrer" in green; "Supprimer" with a red tick). Needs the application object (text).
+    static QImage tickWithWord(const QString& word, bool red, QSize size);
+    // Browse for a file: a page under a magnifier, 16 x 16.
+    static QImage browse();
     // The pointer of every clickable picture: 32 x 32, hot spot 12, 1.
     static QCursor pointer();
     static QImage pointerImage();

@@ -45,6 +45,13 @@ const Picture kPictures[] = {
     {"folderOpen", Artwork::folderOpen, {16, 16}, false},
     {"tick", Artwork::tick, {16, 16}, false},
     {"cross", Artwork::cross, {16, 16}, false},
+    {"browse", Artwork::browse, {16, 16}, false},
+    {"validate",
+     [] {
+         return Artwork::tickWithWord("VALIDER", false, {97, 29});
+     },
+     {97, 29},
+     false},
     {"pointer", Artwork::pointerImage, {32, 32}, false},
     {"separator", Artwork::separator, {9, 24}, true},
     {"tray16", [] { return Artwork::trayImage(false, 16); }, {16, 16}, false},
@@ -71,6 +78,8 @@ TEST(Artwork, PicturesThatComeInPairsDiffer) {
     EXPECT_NE(Artwork::folderClosed(), Artwork::folderOpen());
     EXPECT_NE(Artwork::trayImage(false, 32), Artwork::trayImage(true, 32));
     EXPECT_NE(Artwork::tick(), Artwork::cross());
+    EXPECT_NE(Artwork::tickWithWord("Supprimer", true, {97, 29}),
+              Artwork::tickWithWord("Supprimer", false, {97, 29}));
     for (int a = 1; a <= 4; ++a)
         for (int b = a + 1; b <= 4; ++b)
             EXPECT_NE(Artwork::launchButton(a), Artwork::launchButton(b)) << a << " " << b;
@@ -118,6 +127,15 @@ TEST(Artwork, DigitsAreTenDifferentFiguresOfTheStopwatchSize) {
     // Out of range: the blank ground, never a crash.
     EXPECT_EQ(Artwork::digit(-1).size(), QSize(15, 24));
     EXPECT_EQ(Artwork::digit(10).size(), QSize(15, 24));
+}
+
+TEST(Artwork, ALongWordStillFitsBesideItsTick) {
+    // The word shrinks to fit: nothing is drawn in the last columns of a narrow button.
+    const QImage image = Artwork::tickWithWord("Enregistrer et fermer", false, {97, 29});
+    ASSERT_EQ(image.size(), QSize(97, 29));
+    for (int y = 0; y < image.height(); ++y)
+        EXPECT_EQ(qAlpha(image.pixel(96, y)), 0) << y;
+    EXPECT_EQ(Artwork::tickWithWord("VALIDER", false, {0, 0}).size(), QSize(0, 0));
 }
 
 TEST(Artwork, PointerTipIsAtItsHotSpot) {
