@@ -1,0 +1,73 @@
+#include "quillet/demarragequillet.h"
+
+#include "card/fc01.h"
+#include "platform/winvalues.h"
+#include "quillet/hotequillet.h"
+#include "quillet/lignecommande.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+int px(int twips) {
+    return WinValues::twipsToPixels(twips);
+}
+} // namespace
+
+DemarrageQuillet::DemarrageQuillet(Dialogs& dialogues)
+    : fenetre_(std::make_unique<Fc01>(std::make_unique<HoteQuillet>(etat_, dialogues),
+                                      Fc01::Forme::Quillet)) {
+    ajouteMenuEdition();
+}
+
+DemarrageQuillet::~DemarrageQuillet() = default;
+
+void DemarrageQuillet::ajouteMenuEdition() {
+    // Never shown and no menu bar: only its shortcuts act.
+    auto* menu = new QMenu(QStringLiteral("Edition"), fenetre_.get());
+    menu->setObjectName(QStringLiteral("Menu"));
+    const struct {
+        const char* caption;
+        QKeySequence touches;
+    } entrees[] = {{"Couper", QKeySequence(Qt::CTRL | Qt::Key_X)},
+                   {"Copier", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                   {"Coller", QKeySequence(Qt::CTRL | Qt::Key_V)}};
+    for (int i = 0; i < 3; ++i) {
+        QAction* action = menu->addAction(QString::fromLatin1(entrees[i].caption));
+        action->setObjectName(QStringLiteral("pp(%1)").arg(i));
+        action->setShortcut(entrees[i].touches);
+        fenetre_->addAction(action);
+        Fc01* fenetre = fenetre_.get();
+        QObject::connect(action, &QAction::triggered, fenetre,
+                         [fenetre, i] { fenetre->RelaisMenuEdition(i); });
+    }
+}
+
+void DemarrageQuillet::AfficheFicheAutonome(const QString& ligneCommande) {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QSize taille = ecran ? ecran->geometry().size() : QSize(0, 0);
+    fenetre_->move((taille.width() - fenetre_->width()) / 2,
+                   (taille.height() - fenetre_->height()) / 2);
+    fenetre_->premiereBoite()->setFocus();
+
+    const LigneCommande ligne = LigneCommande::analyse(ligneCommande);
+    if (ligne.carte) {
+        etat_.FicheClient = ligne.FicheClient;
+        QPoint place = fenetre_->pos();
+        if (ligne.haut != 0)
+            place.setY(px(ligne.haut));
+        if (ligne.gauche != 0)
+            place.setX(px(ligne.gauche));
+        fenetre_->move(place);
+        fenetre_->travailleSurLaDemande();
+        fenetre_->litFiche(etat_.FicheClient.trimmed());
+    }
+    fenetre_->show();
+}

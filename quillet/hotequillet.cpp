@@ -1,0 +1,7 @@
+#include "quillet/hotequillet.h"
+
+#include <QWidget>
+
+void HoteQuillet::fermeApresEnregistrement(QWidget& fenetre) {
+    fenetre.close();
+}

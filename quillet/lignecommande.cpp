@@ -1,0 +1,31 @@
+#include "quillet/lignecommande.h"
+
+#include "platform/winvalues.h"
+
+LigneCommande LigneCommande::analyse(const QString& ligne) {
+    LigneCommande resultat;
+    QString s = ligne.trimmed();
+    if (s.startsWith(QLatin1Char('"')))
+        s.remove(0, 1);
+    if (s.isEmpty())
+        return resultat;
+    if (s.endsWith(QLatin1Char('"')))
+        s.chop(1);
+    resultat.carte = true;
+
+    const qsizetype premier = s.indexOf(QLatin1Char(';'));
+    if (premier < 0) {
+        resultat.FicheClient = s;
+        return resultat;
+    }
+    resultat.FicheClient = s.left(premier);
+    const QString reste = s.mid(premier + 1);
+    const qsizetype second = reste.indexOf(QLatin1Char(';'));
+    if (second < 0) {
+        resultat.haut = WinValues::toInt16(reste).value_or(0);
+        return resultat;
+    }
+    resultat.haut = WinValues::toInt16(reste.left(second)).value_or(0);
+    resultat.gauche = WinValues::toInt16(reste.mid(second + 1)).value_or(0);
+    return resultat;
+}

@@ -1,0 +1,22 @@
+#include "platform/qtdialogs.h"
+#include "quillet/demarragequillet.h"
+
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char** argv) {
+    // The window is placed where the command line asks, which a Wayland client cannot do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+
+    QtDialogs dialogues;
+    DemarrageQuillet quillet(dialogues);
+    // The command line is the arguments joined by single blanks, as the program received it.
+    quillet.AfficheFicheAutonome(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    // Closing the window, by its title bar or after a save, ends the program.
+    return app.exec();
+}

@@ -1,0 +1,109 @@
+#include "card/fc01.h"
+#include "card/fichiervcard.h"
+#include "platform/dialogs.h"
+#include "platform/textfile.h"
+#include "quillet/demarragequillet.h"
+#include "support/tempenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialoguesNotes : public Dialogs {
+  public:
+    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
+    void message(const QString& text, const QString&, Icon) override { messages << text; }
+    bool ask(const QString&, const QString&) override { return false; }
+    QStringList messages;
+};
+
+QByteArray octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+// The window's centred place on the 1920 x 1080 test screen.
+QPoint centre(const QWidget& w) {
+    return {(1920 - w.width()) / 2, (1080 - w.height()) / 2};
+}
+
+} // namespace
+
+TEST(DemarrageQuillet, SansLigneDeCommandeLesDeuxBoutonsEtLeFocusSurLeNom) {
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    q.AfficheFicheAutonome("");
+    Fc01& w = q.fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.pos(), centre(w));
+    EXPECT_EQ(w.windowTitle(), "Fiche Client");
+    EXPECT_TRUE(w.modeDialogue());
+    EXPECT_FALSE(w.findChild<QWidget*>("Command2")->isHidden());
+    EXPECT_TRUE(q.etat().FicheClient.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QWidget*>("NOMtxt"));
+    EXPECT_EQ(q.etat().ChampActif, "NOMtxt");
+    // The "Edition" menu is never shown and there is no menu bar.
+    EXPECT_FALSE(w.findChild<QMenu*>("Menu")->isVisible());
+    w.close();
+}
+
+TEST(DemarrageQuillet, SurUneCarteLaPlaceDemandeeEtEnregistrerFerme) {
+    TempEnv env;
+    const QString carte = env.file("Nom,Prenom.vcf");
+    ASSERT_TRUE(TextFile::writeLines(
+        carte, {"BEGIN:VCARD", "VERSION:2.1", "N:Nom;Prenom;;", "TEL;WORK;VOICE:01", "END:VCARD"}));
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    q.AfficheFicheAutonome("\" " + carte + " ;;600\"");
+    Fc01& w = q.fenetre();
+    EXPECT_EQ(w.pos(), QPoint(40, centre(w).y()));
+    EXPECT_FALSE(w.modeDialogue());
+    EXPECT_EQ(w.findChild<QWidget*>("Command2")->x(), 117);
+    EXPECT_EQ(w.findChild<QLineEdit*>("TELWORKtxt")->text(), "01");
+
+    w.findChild<QLineEdit*>("EMAIL1txt")->setText("a@b.fr");
+    QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_EQ(octets(carte), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:a@b.fr\r\n"
+                             "TEL;WORK:01\r\nEND:VCARD\r\n");
+}
+
+TEST(DemarrageQuillet, CarteIlisibleMontreUneFicheVideEtLeDit) {
+    TempEnv env;
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    q.AfficheFicheAutonome(env.file("absente.vcf") + ";-300");
+    Fc01& w = q.fenetre();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.y(), -20);
+    EXPECT_TRUE(w.findChild<QLineEdit*>("NOMtxt")->text().isEmpty());
+    EXPECT_FALSE(w.modeDialogue());
+    w.close();
+}
+
+TEST(DemarrageQuillet, MenuEditionCollerColle) {
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    q.AfficheFicheAutonome("");
+    Fc01& w = q.fenetre();
+    w.findChild<QLineEdit*>("NOMtxt")->setText("A");
+    q.etat().ChampActif = "NOMtxt";
+    QGuiApplication::clipboard()->setText("P");
+    w.findChild<QAction*>("pp(2)")->trigger();
+    EXPECT_EQ(w.findChild<QLineEdit*>("NOMtxt")->text(), "P");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "P");
+    w.findChild<QAction*>("pp(0)")->trigger();
+    EXPECT_EQ(w.findChild<QLineEdit*>("NOMtxt")->text(), "");
+    EXPECT_EQ(w.findChild<QAction*>("pp(1)")->shortcut(), QKeySequence("Ctrl+C"));
+    w.close();
+}
