@@ -1,0 +1,111 @@
+#include "av01fixture.h"
+
+#include "images/artwork.h"
+#include "platform/profilestore.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage plein(int largeur, int hauteur, const QColor& couleur) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur);
+    return image;
+}
+
+// A skin folder holding only the header, the first button and the folded tray picture.
+QString skinIncomplet(const ShellFixture& f) {
+    f.env.makeFolder("prog/skins/BLEU");
+    const QString rep = f.env.file("prog/skins/BLEU");
+    plein(300, 90, Qt::blue).save(rep + "/fond.bmp", "BMP");
+    plein(32, 32, Qt::red).save(rep + "/bouton1.bmp", "BMP");
+    plein(16, 16, Qt::green).save(rep + "/ouvrir.ico", "ICO");
+    TextFile::writeLines(rep + "/fermer.bmp", {"pas une image"});
+    return rep;
+}
+
+TEST(ChargeSkin, MissingFilesLeaveTheBuiltInPictures) {
+    Av01Fixture f;
+    const QString rep = skinIncomplet(f);
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "Skins=" + rep, "Couleur=255"});
+    const auto image = [av01](const char* nom) {
+        return Av01Fixture::controle<BoitePicture>(av01, nom)->picture().toImage();
+    };
+    // The header is the skin's and the window takes its size from it.
+    EXPECT_EQ(image("Picture1").size(), QSize(300, 90));
+    EXPECT_EQ(av01->geometry(), QRect(1920 - 20, 85, 320, 90));
+    EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "Picture1")->palette().color(QPalette::Window),
+              QColor(255, 0, 0));
+    EXPECT_EQ(Av01Fixture::controle<BoutonImage>(av01, "Lance(1)")->picture().toImage(),
+              plein(32, 32, Qt::red));
+    // Missing or unreadable files: the built-in pictures stay.
+    EXPECT_EQ(Av01Fixture::controle<BoutonImage>(av01, "Lance(2)")->picture().toImage(),
+              QPixmap::fromImage(Artwork::launchButton(2)).toImage());
+    EXPECT_EQ(image("o1").size(), Artwork::tabClosed().size());
+    EXPECT_EQ(image("o2").size(), Artwork::tabOpen().size());
+    EXPECT_TRUE(av01->estFermee());
+    // The tray pictures: the folded one from the skin, the open one built in.
+    EXPECT_EQ(f.module->ti01().Img(1).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::green));
+    EXPECT_NE(f.module->ti01().Img(2).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::green));
+}
+
+TEST(ChargeSkin, ColourThatIsNotANumberSkipsOnlyItsStep) {
+    Av01Fixture f;
+    const QString rep = skinIncomplet(f);
+    Av01Fixture reference;
+    const QColor avant = Av01Fixture::controle<QWidget>(reference.charge(), "Picture1")
+                             ->palette()
+                             .color(QPalette::Window);
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "Skins=" + rep, "Couleur=bleu ciel"});
+    EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "Picture1")->palette().color(QPalette::Window),
+              avant);
+    EXPECT_EQ(Av01Fixture::controle<BoitePicture>(av01, "Picture1")->picture().size(),
+              QSize(300, 90));
+    EXPECT_EQ(Av01Fixture::controle<BoutonImage>(av01, "Lance(1)")->picture().size(),
+              QSize(32, 32));
+}
+
+TEST(InstalleSkins, PresentDefaultSkinRunsNothing) {
+    Av01Fixture f; // its default skin holds couleur.txt
+    f.module->InstalleSkins();
+    EXPECT_TRUE(f.starter.ran.isEmpty());
+    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("General", "Skins"), "");
+}
+
+TEST(InstalleSkins, MissingDefaultSkinRunsTheCompanionThenRecordsTheFolders) {
+    ShellFixture f;
+    ProfileStore(f.module->settingsPath()).write("General", "Skins", "/mon/skin");
+    f.module->InstalleSkins();
+    ASSERT_EQ(f.starter.ran, QStringList{f.module->programFile("images")});
+    EXPECT_GT(f.starter.lastTimeout, 0);
+    const ProfileStore store(f.module->settingsPath());
+    EXPECT_EQ(store.read("General", "Skins"), f.env.file("prog") + "/skins/DEFAUT");
+    EXPECT_EQ(store.read("General", "Icones"), f.env.file("prog") + "/icones");
+}
+
+TEST(InstalleSkins, CompanionThatFailsChangesNothing) {
+    ShellFixture f;
+    ProfileStore(f.module->settingsPath()).write("General", "Skins", "/mon/skin");
+    f.starter.runResult = false;
+    f.module->InstalleSkins();
+    EXPECT_EQ(f.starter.ran.size(), 1);
+    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("General", "Skins"), "/mon/skin");
+    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("General", "Icones"), "");
+}
+
+TEST(InstalleSkins, SkinWrittenByTheCompanionIsAppliedAtThatStart) {
+    ShellFixture f;
+    f.starter.onRun = [&f] {
+        f.env.makeFolder("prog/skins/DEFAUT");
+        TextFile::writeLines(f.env.file("prog/skins/DEFAUT/couleur.txt"), {"15196135"});
+        plein(250, 80, Qt::yellow).save(f.env.file("prog/skins/DEFAUT/fond.bmp"), "BMP");
+    };
+    f.module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
+    QWidget* av01 = f.module->showWindow("av01");
+    EXPECT_EQ(f.starter.ran.size(), 1);
+    EXPECT_EQ(av01->size(), QSize(270, 80));
+    EXPECT_EQ(f.module->parametres.RepSkin, f.env.file("prog") + "/skins/DEFAUT");
+}
+
+} // namespace
