@@ -8,18 +8,20 @@
 #include <QString>
 
 // The pictures built into the program: the default skin, the shared pointer, close box, tick and
-// cross, the tree's folders, the stopwatch digits and the tool icons. Every picture is painted
-// here at run time, so no binary picture lives in the source tree. Sizes are in pixels.
+// cross, the tree's folders, the stopwatch digits, the about picture and the tool icons. Every
+// picture is painted here at run time, so no binary picture lives in the source tree. Sizes are in
+// pixels.
 //
 // The QIcon and QCursor functions need the application object (QGuiApplication); the QImage ones
 // do not.
 //
 // Pictures that a skin may replace or that are saved as BMP (header, tab strip, launch buttons,
-// close picture, digits) are opaque; the small pictures shown over other controls (tick, cross,
-// folders, tool icons, tray pictures) have a transparent ground.
+// close picture, digits, about picture) are opaque; the pictures shown over other controls (tick,
+// cross, button faces, folders, tool icons, tray pictures) have a transparent ground.
 class Artwork {
   public:
-    // The default skin's background colour (231, 223, 231), as the decimal colour number text.
+    // The default skin's background colour (231, 223, 231) and its colour number (red in the low
+    // byte), as "couleur.txt" holds it.
     static constexpr unsigned kBackgroundNumber = 15196135;
     static QColor background();
 
