@@ -45,7 +45,7 @@ constexpr int kHauteurLettres = 520;
 constexpr int kVignetteSelection = 1;
 constexpr int kHauteurSelection = 1950;
 
-const std::array<const char*, 4> kBandeau = {"Temps passé", "Fiche client", "Dossier client", ""};
+const std::array<const char*, 3> kBandeau = {"Temps passé", "Fiche client", "Dossier client"};
 
 template <typename T> T* enfant(QWidget* parent, const QString& nom) {
     return parent ? parent->findChild<T*>(nom) : nullptr;
@@ -277,11 +277,20 @@ void Selecteur::Lance_Click(int index) {
 }
 
 void Selecteur::lettre_Click(int index) {
+    SelectionEnCours& selection = module_.selectionEnCours;
+    const int action = selection.ActionEnCours;
+    if (action == 4) {
+        // The tools bar needs no client: roll up whatever panel is down and show it.
+        if (vignette0_ && vignette0_->isVisible())
+            module_.FermeVignette(kVignetteLettres, kHauteurLettres);
+        if (vignette1_ && vignette1_->isVisible())
+            module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+        module_.showWindow(QStringLiteral("av04"));
+        return;
+    }
     if (!av01_)
         return;
     PasDeBold();
-    SelectionEnCours& selection = module_.selectionEnCours;
-    const int action = selection.ActionEnCours;
     switch (action) {
     case 1:
         Combo1_->clear();
@@ -306,13 +315,6 @@ void Selecteur::lettre_Click(int index) {
         Label3_->show();
         Combo2_->show();
         break;
-    case 4:
-        if (vignette0_->isVisible())
-            module_.FermeVignette(kVignetteLettres, kHauteurLettres);
-        if (vignette1_->isVisible())
-            module_.FermeVignette(kVignetteSelection, kHauteurSelection);
-        module_.showWindow(QStringLiteral("av04"));
-        return;
     default:
         return;
     }
