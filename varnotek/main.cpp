@@ -1,3 +1,4 @@
+#include "card/hotefichevarnotek.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
 #include "platform/linuxregistry.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                          [](ShellModule& module) { return std::make_unique<Av01>(module); });
     // The other windows and the selector are registered here as they come.
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
+    shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
 
     // The main window starts closed at the right screen edge; the program ends when its close
