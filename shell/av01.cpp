@@ -188,6 +188,7 @@ void Av01::construitControles() {
 
     TrayIco_ = new TrayIcon(this);
     TrayIco_->setObjectName(QStringLiteral("TrayIco"));
+    connect(TrayIco_, &TrayIcon::toggleRequested, this, &Av01::BasculeFenetre);
 
     // The tray pictures outlive the main window: they are set once, then only by a skin.
     Ti01& ti01 = module_.ti01();
@@ -365,6 +366,13 @@ void Av01::Picture1_MouseMove(const QPoint& position) {
         return;
     PasDeBold();
     MouseOut();
+}
+
+void Av01::BasculeFenetre() {
+    if (WinValues::pixelsToTwips(x()) == module_.screenWidthTwips())
+        module_.OuvreMenu();
+    else
+        module_.FermeMenu();
 }
 
 void Av01::Lance_Click(int index) {

@@ -42,6 +42,8 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void SurvolBouton(int index);
     void lettre_Click(int index);
     void PasDeBold();
+    // The tray icon's toggle: opens the window folded past the right edge, folds it otherwise.
+    void BasculeFenetre();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

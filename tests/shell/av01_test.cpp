@@ -47,6 +47,12 @@ TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
     EXPECT_EQ(av01->x(), 1920);
     EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Ouvrir menu...");
     EXPECT_EQ(f.sound.plays, 2);
+
+    // The tray icon's toggle opens the window folded past the edge, and folds it otherwise.
+    emit av01->trayIco().toggleRequested();
+    EXPECT_EQ(av01->x(), 1652);
+    emit av01->trayIco().toggleRequested();
+    EXPECT_EQ(av01->x(), 1920);
 }
 
 TEST(Av01, TabStripOpensThenFoldsWithTheSound) {
