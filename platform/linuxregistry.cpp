@@ -1,11 +1,28 @@
 #include "platform/linuxregistry.h"
 
+#include "platform/desktopapps.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
 bool samePath(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The part of `path` between a prefix and a suffix that `make` puts around a name, matched
+// without regard to case; nullopt when the path has another shape.
+template <typename Make> std::optional<QString> nameIn(const QString& path, Make make) {
+    const QString marker = QStringLiteral("\x01");
+    const QString shape = make(marker);
+    const qsizetype at = shape.indexOf(marker);
+    const QString prefix = shape.left(at);
+    const QString suffix = shape.mid(at + marker.size());
+    if (path.size() <= prefix.size() + suffix.size() ||
+        !path.startsWith(prefix, Qt::CaseInsensitive) ||
+        !path.endsWith(suffix, Qt::CaseInsensitive))
+        return std::nullopt;
+    return path.mid(prefix.size(), path.size() - prefix.size() - suffix.size());
 }
 } // namespace
 
@@ -26,5 +43,9 @@ std::optional<QString> LinuxRegistry::regRead(const QString& path) const {
     }
     if (samePath(path, RegistryPaths::kStartup))
         return autostartFolder();
+    if (const auto extension = nameIn(path, RegistryPaths::openWithList))
+        return DesktopApps::defaultApplication(*extension);
+    if (const auto program = nameIn(path, RegistryPaths::openCommand))
+        return DesktopApps::commandLine(*program);
     return std::nullopt;
 }
