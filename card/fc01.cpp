@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -486,11 +487,20 @@ void Fc01::RelaisMenuEdition(int index) {
     ActionPressePapier(index == 2 ? 3 : index);
 }
 
+void Fc01::entre() {
+    if (entree_)
+        return;
+    entree_ = true;
+    hote_->entreeFiche();
+}
+
 bool Fc01::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && !entree_) {
-        entree_ = true;
-        hote_->entreeFiche();
-    }
+    // The slide in runs on the first activation; a desktop without a window manager never
+    // activates the window, so the first showing starts it too, once the show is done.
+    if (e->type() == QEvent::WindowActivate)
+        entre();
+    else if (e->type() == QEvent::Show && !entree_)
+        QTimer::singleShot(0, this, &Fc01::entre);
     return QWidget::event(e);
 }
 

@@ -63,6 +63,7 @@ class Fc01 : public QWidget {
 
   private:
     void construit();
+    void entre();
     void placeTabulations();
     void afficheInfos(const QString& texte);
     QString nomPropose() const;

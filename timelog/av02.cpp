@@ -168,11 +168,20 @@ void Av02::FermeChrono() {
         shell.OuvreMenu();
 }
 
+void Av02::entre() {
+    if (entre_)
+        return;
+    entre_ = true;
+    shell_.EntreeAv02();
+}
+
 bool Av02::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && !entre_) {
-        entre_ = true;
-        shell_.EntreeAv02();
-    }
+    // The slide in runs on the first activation; a desktop without a window manager never
+    // activates the window, so the first showing starts it too, once the show is done.
+    if (e->type() == QEvent::WindowActivate)
+        entre();
+    else if (e->type() == QEvent::Show && !entre_)
+        QTimer::singleShot(0, this, &Av02::entre);
     return QWidget::event(e);
 }
 

@@ -33,6 +33,7 @@ class Av02 : public QWidget {
 
   private:
     void DemarreChrono();
+    void entre();
     void afficheDuree(std::int64_t secondes);
 
     ShellModule& shell_;

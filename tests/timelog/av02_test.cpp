@@ -146,3 +146,11 @@ TEST_F(Av02Test, JournalSousUnFichierOrdinaireLaisseLaFenetreOuverte) {
     EXPECT_EQ(shell_.findWindow("av02"), w);
     EXPECT_TRUE(w->isVisible());
 }
+
+TEST_F(Av02Test, GlisseDansLEcranApresSaPremiereApparition) {
+    Av02* w = ouvre();
+    EXPECT_EQ(w->x(), 1920);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->geometry(), QRect(1920 - 248, 0, 248, 85));
+    EXPECT_EQ(son_.lectures, 1);
+}
