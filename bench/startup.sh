@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of varnotek beside a minimal Qt Widgets program, measured side by
+# side in one run under Xvfb: the wall time from the start until the window titled "Varnotek"
+# (resp. "Minimal") is mapped, and the peak resident memory of the program.
+#
+#   bench/startup.sh [build-folder] [runs]      (defaults: build, 10)
+#
+# Goals: start-up at most 1.2 times the minimal program's, peak memory at most 1.3 times.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-10}
+settle_ms=${SETTLE_MS:-500}
+
+probe=$build/bench/startup/startup_probe
+minimal=$build/bench/startup/startup_minimal
+for f in "$probe" "$minimal" "$build/bin/varnotek"; do
+  if [ ! -x "$f" ]; then
+    echo "missing $f: build the tree first (cmake --build $build)" >&2
+    exit 2
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=
+for n in $(seq 70 130); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=$n
+    break
+  fi
+done
+if [ -z "$display" ]; then
+  echo "no free X display number" >&2
+  exit 2
+fi
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.05
+done
+
+# The programs run from a copy of the output folder, with a home and XDG folders of their own.
+mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -a "$build/bin" "$work/bin"
+export DISPLAY=":$display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+  XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+  QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+run() { # <title> <program> -> "map_ms maxrss_kb"
+  local out
+  out=$(cd "$work" && "$probe" "$1" "$settle_ms" "$2" 2>/dev/null) || {
+    echo "$2 did not show its window \"$1\"" >&2
+    exit 1
+  }
+  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+)/\1 \2/'
+}
+
+# One unmeasured run of each: varnotek's first start writes its settings and skin.
+run Varnotek "$work/bin/varnotek" >/dev/null
+run Minimal "$minimal" >/dev/null
+
+: >"$work/varnotek.txt"
+: >"$work/minimal.txt"
+for _ in $(seq "$runs"); do
+  run Varnotek "$work/bin/varnotek" >>"$work/varnotek.txt"
+  run Minimal "$minimal" >>"$work/minimal.txt"
+done
+
+median() { # <file> <column>
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+v_ms=$(median "$work/varnotek.txt" 1)
+m_ms=$(median "$work/minimal.txt" 1)
+v_kb=$(median "$work/varnotek.txt" 2)
+m_kb=$(median "$work/minimal.txt" 2)
+
+awk -v runs="$runs" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" 'BEGIN {
+  tr = vms / mms; mr = vkb / mkb
+  printf "median of %d runs     start-up to map    peak memory\n", runs
+  printf "varnotek              %9.1f ms       %7.1f MiB\n", vms, vkb / 1024
+  printf "minimal Qt program    %9.1f ms       %7.1f MiB\n", mms, mkb / 1024
+  printf "ratio                 %9.2f x        %7.2f x\n", tr, mr
+  printf "goal                    <= 1.20 %-6s    <= 1.30 %s\n", tr <= 1.2 ? "met" : "MISSED", mr <= 1.3 ? "met" : "MISSED"
+}'
