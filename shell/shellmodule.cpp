@@ -24,6 +24,10 @@ ShellModule::ShellModule(ShellEnvironment environment, QObject* parent)
 ShellModule::~ShellModule() {
     for (const auto& window : std::as_const(windows_))
         delete window.data();
+    // Windows unloaded during the last event may still wait for their deletion: they go now,
+    // while the module they talk to still exists.
+    for (const auto& window : std::as_const(dechargees_))
+        delete window.data();
 }
 
 QString ShellModule::programFile(const QString& name) const {
@@ -91,6 +95,8 @@ void ShellModule::unloadWindow(const QString& name) {
         // Deleted once the current event is done: the window may be the one whose handler
         // asked for its own unload.
         window->deleteLater();
+        dechargees_.removeAll(nullptr);
+        dechargees_.append(window);
     }
     emit windowUnloaded(name);
 }

@@ -93,8 +93,10 @@ class ShellModule : public QObject {
         return qobject_cast<T*>(findWindow(name));
     }
 
-    // The slide family. A slide-in plays the sound and slides the window in from the right
-    // screen edge; a slide-out of a window that is not open does nothing.
+    // The slide family. A window calls its slide-in when it is first shown and whenever it is
+    // activated again; its load put it just past the right screen edge. A slide-in plays the
+    // sound and slides the window in until its right edge meets the screen's; a slide-out slides
+    // it off and unloads it, and does nothing for a window that is not open.
     void EntreeAv02() { slideIn(QStringLiteral("av02"), kPace); }
     void EntreeAv03() { slideIn(QStringLiteral("av03"), kPace); }
     void EntreeAv04() { slideIn(QStringLiteral("av04"), kPace); }
@@ -153,4 +155,6 @@ class ShellModule : public QObject {
     Ti01* ti01_ = nullptr; // child of the module
     QHash<QString, WindowFactory> factories_;
     QHash<QString, QPointer<QWidget>> windows_;
+    // Unloaded windows whose deletion is still pending; the module deletes them with itself.
+    QList<QPointer<QWidget>> dechargees_;
 };

@@ -208,3 +208,15 @@ TEST(Av01, CloseBoxFoldsUnloadsAndRemovesTheTrayIcon) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Av01, UnloadedJustBeforeTheModuleEnds) {
+    Av01Fixture f;
+    QPointer<QWidget> av01 = f.charge();
+    f.module->unloadWindow("av01");
+    f.module.reset(); // the pending deletion must not outlive the module it talks to
+    EXPECT_TRUE(av01.isNull());
+}
+
+} // namespace
