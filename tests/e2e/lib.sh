@@ -40,30 +40,22 @@ e2e_cleanup() {
     fi
 }
 
-# Starts Xvfb on the first free display number from 90 and exports DISPLAY.
+# Starts Xvfb on a display number that the server itself finds free (it writes the number once
+# it is ready), so that tests run side by side never share a display. Exports DISPLAY.
 e2e_start_xvfb() {
-    local n
-    for n in $(seq 90 190); do
-        if [[ -e "/tmp/.X${n}-lock" || -e "/tmp/.X11-unix/X${n}" ]]; then
-            continue
+    local numero="$E2E_TMP/display" i n
+    Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$numero" 2>/dev/null &
+    E2E_XVFB_PID=$!
+    for i in $(seq 1 100); do
+        n=$(head -n 1 "$numero" 2>/dev/null || true)
+        if [[ -n "$n" ]]; then
+            export DISPLAY=":$n"
+            return 0
         fi
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-        E2E_XVFB_PID=$!
-        local i
-        for i in $(seq 1 50); do
-            if [[ -e "/tmp/.X11-unix/X${n}" ]] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-                break # lost the race for this number: try the next one
-            fi
-            sleep 0.1
-        done
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=""
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
-    e2e_fail "no free display for Xvfb"
+    e2e_fail "Xvfb did not start"
 }
 
 # e2e_setup <bin folder>
