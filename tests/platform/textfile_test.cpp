@@ -43,7 +43,10 @@ TEST(TextFile, DecodesEachLineAsUtf8OrWindows1252) {
          "\xef\xbb\xbf"
          "abc\n",
          QStringLiteral("abc\n")},
-        {"later mark kept as text", "a\n\xef\xbb\xbf" "b", QStringLiteral("a\n\uFEFFb")},
+        {"later mark kept as text",
+         "a\n\xef\xbb\xbf"
+         "b",
+         QStringLiteral("a\n\uFEFFb")},
         {"truncated UTF-8 sequence", "caf\xc3", QStringLiteral("caf") + QChar(0xc3)},
         {"empty", "", QString()},
     };

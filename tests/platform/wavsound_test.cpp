@@ -1,0 +1,55 @@
+#include "platform/wavsound.h"
+#include "support/tempenv.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A short silent 8-bit mono WAV file.
+QByteArray silentWav() {
+    const quint32 samples = 800;
+    QByteArray bytes;
+    const auto add32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto add16 = [&](quint16 v) {
+        bytes.append(static_cast<char>(v & 0xFF));
+        bytes.append(static_cast<char>(v >> 8));
+    };
+    bytes += "RIFF";
+    add32(36 + samples);
+    bytes += "WAVEfmt ";
+    add32(16);
+    add16(1);    // PCM
+    add16(1);    // mono
+    add32(8000); // samples a second
+    add32(8000); // bytes a second
+    add16(1);    // block size
+    add16(8);    // bits a sample
+    bytes += "data";
+    add32(samples);
+    bytes += QByteArray(samples, static_cast<char>(0x80));
+    return bytes;
+}
+
+} // namespace
+
+// With no sound device (as here) or no file, playing returns at once and reports nothing.
+TEST(WavSound, PlaysWithoutWaitingOrFailing) {
+    TempEnv env;
+    WavSound missing(env.file("slide.wav"));
+    missing.play();
+
+    QFile file(env.file("slide.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(silentWav());
+    file.close();
+    WavSound sound(env.file("slide.wav"));
+    for (int i = 0; i < 3; ++i) {
+        sound.play();
+        QTest::qWait(20);
+    }
+}
