@@ -1,54 +1,106 @@
-// GIO's headers come before Qt's: they use "signals" as a name, which Qt defines as a keyword.
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
-
 #include "platform/desktopapps.h"
 
-#include <memory>
+#include <QLibrary>
 
 namespace {
 
-struct GFreeDeleter {
-    void operator()(gchar* text) const { g_free(text); }
-};
-struct GObjectDeleter {
-    void operator()(gpointer object) const { g_object_unref(object); }
+// GIO is loaded on the first lookup rather than linked: it and the libraries it pulls in would
+// otherwise cost every start of the program time and memory for a question asked only when a
+// document is opened.
+struct Gio {
+    using ContentTypeGuess = char* (*)(const char*, const unsigned char*, std::size_t, int*);
+    using DefaultForType = void* (*)(const char*, int);
+    using GetId = const char* (*)(void*);
+    using DesktopAppInfoNew = void* (*)(const char*);
+    using GetCommandline = const char* (*)(void*);
+    using Free = void (*)(void*);
+
+    ContentTypeGuess contentTypeGuess = nullptr;
+    DefaultForType defaultForType = nullptr;
+    GetId getId = nullptr;
+    DesktopAppInfoNew desktopAppInfoNew = nullptr;
+    GetCommandline getCommandline = nullptr;
+    Free free = nullptr;
+    Free objectUnref = nullptr;
+
+    bool ready() const {
+        return contentTypeGuess && defaultForType && getId && desktopAppInfoNew && getCommandline &&
+               free && objectUnref;
+    }
 };
 
-using GText = std::unique_ptr<gchar, GFreeDeleter>;
+const Gio* gio() {
+    static const Gio loaded = [] {
+        Gio g;
+        QLibrary library(QStringLiteral("gio-2.0"), 0);
+        if (!library.load())
+            return g;
+        // The symbols of GLib and GObject are found through GIO, which depends on them.
+        g.contentTypeGuess =
+            reinterpret_cast<Gio::ContentTypeGuess>(library.resolve("g_content_type_guess"));
+        g.defaultForType = reinterpret_cast<Gio::DefaultForType>(
+            library.resolve("g_app_info_get_default_for_type"));
+        g.getId = reinterpret_cast<Gio::GetId>(library.resolve("g_app_info_get_id"));
+        g.desktopAppInfoNew =
+            reinterpret_cast<Gio::DesktopAppInfoNew>(library.resolve("g_desktop_app_info_new"));
+        g.getCommandline =
+            reinterpret_cast<Gio::GetCommandline>(library.resolve("g_app_info_get_commandline"));
+        g.free = reinterpret_cast<Gio::Free>(library.resolve("g_free"));
+        g.objectUnref = reinterpret_cast<Gio::Free>(library.resolve("g_object_unref"));
+        return g;
+    }();
+    return loaded.ready() ? &loaded : nullptr;
+}
+
+// Owns a GLib string or a GObject for the length of one lookup.
+class Owned {
+  public:
+    Owned(void* pointer, Gio::Free release) : pointer_(pointer), release_(release) {}
+    ~Owned() {
+        if (pointer_)
+            release_(pointer_);
+    }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    void* get() const { return pointer_; }
+
+  private:
+    void* pointer_;
+    Gio::Free release_;
+};
 
 } // namespace
 
 std::optional<QString> DesktopApps::defaultApplication(const QString& extension) {
+    const Gio* g = gio();
     const QString trimmed = extension.trimmed();
-    if (trimmed.isEmpty())
+    if (!g || trimmed.isEmpty())
         return std::nullopt;
     // A name made of the extension alone: "x.tar.gz" for ".tar.gz".
     const QByteArray name = QStringLiteral("x%1").arg(trimmed).toUtf8();
-    gboolean uncertain = FALSE;
-    const GText type(g_content_type_guess(name.constData(), nullptr, 0, &uncertain));
-    if (!type || uncertain)
+    int uncertain = 0;
+    const Owned type(g->contentTypeGuess(name.constData(), nullptr, 0, &uncertain), g->free);
+    if (!type.get() || uncertain)
         return std::nullopt;
-    const std::unique_ptr<GAppInfo, GObjectDeleter> app(
-        g_app_info_get_default_for_type(type.get(), FALSE));
-    if (!app)
+    const Owned app(g->defaultForType(static_cast<const char*>(type.get()), 0), g->objectUnref);
+    if (!app.get())
         return std::nullopt;
-    const char* id = g_app_info_get_id(app.get());
+    const char* id = g->getId(app.get());
     if (!id || !*id)
         return std::nullopt;
     return QString::fromUtf8(id);
 }
 
 std::optional<QString> DesktopApps::commandLine(const QString& desktopId) {
+    const Gio* g = gio();
     const QString trimmed = desktopId.trimmed();
-    if (trimmed.isEmpty())
+    if (!g || trimmed.isEmpty())
         return std::nullopt;
     const QByteArray id = trimmed.toUtf8();
-    const std::unique_ptr<GDesktopAppInfo, GObjectDeleter> app(
-        g_desktop_app_info_new(id.constData()));
-    if (!app)
+    const Owned app(g->desktopAppInfoNew(id.constData()), g->objectUnref);
+    if (!app.get())
         return std::nullopt;
-    const char* exec = g_app_info_get_commandline(G_APP_INFO(app.get()));
+    const char* exec = g->getCommandline(app.get());
     if (!exec)
         return std::nullopt;
     return withWindowsArgument(QString::fromUtf8(exec));

@@ -3,8 +3,9 @@
 #include <QString>
 #include <optional>
 
-// The desktop's MIME and default-application database (GIO): which application opens a file
-// name's type, and an application's command line.
+// The desktop's MIME and default-application database (GIO, loaded on first use): which
+// application opens a file name's type, and an application's command line. Without GIO every
+// lookup is missing.
 class DesktopApps {
   public:
     // The desktop-entry id ("org.gnome.TextEditor.desktop") of the default application for the
