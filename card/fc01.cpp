@@ -195,7 +195,8 @@ void Fc01::construit() {
     Command2_ = new BoutonImage(Frame3_);
     Command2_->setObjectName(QStringLiteral("Command2"));
     placer(Command2_, 2815, 175, 1950, 465);
-    Command2_->setPicture(ImagesFiche::boutonEnregistrer(px(1950) - 4, px(465) - 4));
+    Command2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
+        QStringLiteral("Enregistrer"), false, QSize(px(1950) - 4, px(465) - 4))));
     Command2_->setBevelWidth(1);
     Command2_->setRaised(true);
     connect(Command2_, &BoutonImage::clicked, this, &Fc01::EnregistreFiche);

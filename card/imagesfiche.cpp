@@ -1,7 +1,6 @@
 #include "card/imagesfiche.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -21,26 +20,13 @@ void carte(QPainter& peintre, const QRectF& r) {
                          QPointF(r.right() - pas, r.top() + i * pas));
 }
 
-void coche(QPainter& peintre, const QRectF& r) {
-    QPainterPath chemin;
-    chemin.moveTo(r.left(), r.center().y());
-    chemin.lineTo(r.left() + r.width() * 0.4, r.bottom());
-    chemin.lineTo(r.right(), r.top());
-    peintre.setPen(QPen(QColor(0, 110, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    peintre.setBrush(Qt::NoBrush);
-    peintre.drawPath(chemin);
-}
-
-QPixmap bouton(int largeur, int hauteur, const QColor& couleur, const QString& mot, bool ouvrir) {
+QPixmap bouton(int largeur, int hauteur, const QColor& couleur, const QString& mot) {
     QPixmap p = fond(largeur, hauteur, couleur);
     QPainter peintre(&p);
     peintre.setRenderHint(QPainter::Antialiasing);
     const qreal cote = hauteur * 0.6;
     const QRectF image(hauteur * 0.2, (hauteur - cote) / 2, cote, cote);
-    if (ouvrir)
-        carte(peintre, image);
-    else
-        coche(peintre, image);
+    carte(peintre, image);
     QFont police = peintre.font();
     police.setBold(true);
     police.setPixelSize(std::max(8, hauteur / 2));
@@ -77,11 +63,7 @@ QPixmap ImagesFiche::banniere(int largeur, int hauteur) {
 }
 
 QPixmap ImagesFiche::boutonOuvrir(int largeur, int hauteur) {
-    return bouton(largeur, hauteur, QColor(180, 30, 30), QStringLiteral("Ouvrir"), true);
-}
-
-QPixmap ImagesFiche::boutonEnregistrer(int largeur, int hauteur) {
-    return bouton(largeur, hauteur, QColor(40, 150, 40), QStringLiteral("Enregistrer"), false);
+    return bouton(largeur, hauteur, QColor(180, 30, 30), QStringLiteral("Ouvrir"));
 }
 
 QPixmap ImagesFiche::pressePapier(int index, int cote) {

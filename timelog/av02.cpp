@@ -6,12 +6,12 @@
 #include "platform/winvalues.h"
 #include "shell/shellmodule.h"
 #include "timelog/journaltemps.h"
+#include "widgets/boutonimage.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -104,11 +104,14 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
         Chiffre_[static_cast<std::size_t>(d)] = c;
     }
 
-    SSCommand2_ = new QPushButton(QStringLiteral("VALIDER"), Picture1_);
+    SSCommand2_ = new BoutonImage(Picture1_);
     SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
     placer(SSCommand2_, 2100, 590, 1455, 435);
-    SSCommand2_->setIcon(QIcon(QPixmap::fromImage(Artwork::tick())));
-    connect(SSCommand2_, &QPushButton::clicked, this, &Av02::EnregistreTemps);
+    SSCommand2_->setPicture(QPixmap::fromImage(
+        Artwork::tickWithWord(QStringLiteral("VALIDER"), false, QSize(px(1455) - 4, px(435) - 4))));
+    SSCommand2_->setBevelWidth(1);
+    SSCommand2_->setRaised(true);
+    connect(SSCommand2_, &BoutonImage::clicked, this, &Av02::EnregistreTemps);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));

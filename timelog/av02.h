@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <array>
 
+class BoutonImage;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QTimer;
 class ShellModule;
 
@@ -45,6 +45,6 @@ class Av02 : public QWidget {
     QFrame* SSPanel1_ = nullptr;
     std::array<QLabel*, 6> chiffresAffiches_{}; // h1, h2, m1, m2, s1, s2
     std::array<QLabel*, 10> Chiffre_{};
-    QPushButton* SSCommand2_ = nullptr;
+    BoutonImage* SSCommand2_ = nullptr;
     QTimer* Timer1_ = nullptr;
 };

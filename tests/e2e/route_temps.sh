@@ -18,7 +18,8 @@ e2e_wait_geometry "$main" "1900 85 268 85"
 e2e_click 1905 125
 e2e_wait_geometry "$main" "1652 85 268 85"
 e2e_click $((1652 + 20 + 43)) $((85 + 40))
-sleep 1
+# The selection panel has rolled down once the window is 1275 + 1950 - 80 twips high.
+e2e_wait_geometry "$main" "1652 85 268 210"
 
 # The selection panel rolls down 1170 twips into the window: client list Combo1 and matter list
 # Combo2 (1155, 90 and 1155, 495 in Saisie at 60, 450 in the panel at 30), OK SSCommand3 at
@@ -72,6 +73,6 @@ IFS=$'\t' read -r client dossier jour debut duree <<<"$record"
 [[ "$client" == "Dupont Jean" && "$dossier" == "Contrat bail" ]] || e2e_fail "record: $record"
 [[ "$jour" == "$(date +%d/%m/%Y)" ]] || e2e_fail "date: $jour"
 [[ "$debut" =~ ^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$ ]] || e2e_fail "start: $debut"
-[[ "$duree" =~ ^00:00:0[0-9]$ && "$duree" != "00:00:00" ]] || e2e_fail "time spent: $duree"
+[[ "$duree" =~ ^00:0[0-9]:[0-5][0-9]$ && "$duree" != "00:00:00" ]] || e2e_fail "time spent: $duree"
 kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_pass

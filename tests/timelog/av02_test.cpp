@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -96,7 +95,7 @@ TEST_F(Av02Test, ValiderEnregistreLeTempsEtFermeLeChronometre) {
     // The selection made afterwards does not change a running stopwatch.
     shell_.selectionEnCours.ClientChoisi = "Autre";
     horloge_.regle(QDateTime(QDate(2011, 12, 13), QTime(10, 20, 0)));
-    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
     EXPECT_EQ(shell_.findWindow("av02"), nullptr);
     EXPECT_EQ(journal(), "Client\tDossier\tDate\tD\xC3\xA9"
@@ -118,7 +117,7 @@ TEST_F(Av02Test, DossierClientAbsentLeTempsEstSignaleEtPasPerdu) {
     shell_.selectionEnCours.CheminClient = env_.path() + "/manquant/";
     Av02* w = ouvre();
     horloge_.avance(30);
-    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
     ASSERT_EQ(dialogues_.messages.size(), 1);
     EXPECT_TRUE(dialogues_.messages[0].contains("Temps_Passés.prn"));
@@ -128,7 +127,7 @@ TEST_F(Av02Test, DossierClientAbsentLeTempsEstSignaleEtPasPerdu) {
     // Once the folder is back, a second stop logs the whole time.
     QDir(env_.path()).mkdir("manquant");
     horloge_.avance(15);
-    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
     EXPECT_EQ(shell_.findWindow("av02"), nullptr);
     EXPECT_TRUE(journal().endsWith("\t09:05:03\t00:00:45\r\n"));
@@ -140,7 +139,7 @@ TEST_F(Av02Test, JournalSousUnFichierOrdinaireLaisseLaFenetreOuverte) {
     bloc.close();
     shell_.selectionEnCours.CheminClient = env_.file("bloc") + "/client/";
     Av02* w = ouvre();
-    QTest::mouseClick(w->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
     EXPECT_EQ(dialogues_.messages.size(), 1);
     EXPECT_EQ(shell_.findWindow("av02"), w);
