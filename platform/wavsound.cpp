@@ -1,20 +1,40 @@
 #include "platform/wavsound.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
-WavSound::WavSound(QString path) : path_(std::move(path)) {}
+namespace {
+const QString kPlayerModule = QStringLiteral("varnotek_son.so");
+}
 
-WavSound::~WavSound() = default;
+WavSound::WavSound(QString path, QString playerModule)
+    : path_(std::move(path)), playerModule_(std::move(playerModule)) {}
+
+WavSound::~WavSound() {
+    if (player_)
+        release_(player_);
+}
 
 void WavSound::play() {
     if (!QFileInfo::exists(path_))
         return;
-    // Created on first use: loading the multimedia back end costs nothing until a slide plays.
-    if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(path_));
+    // Loaded on the first play: Qt Multimedia costs nothing until a window slides.
+    if (!tried_) {
+        tried_ = true;
+        const QString module =
+            playerModule_.isEmpty()
+                ? QDir(QCoreApplication::applicationDirPath()).filePath(kPlayerModule)
+                : playerModule_;
+        QLibrary library(module);
+        using Create = void* (*)(const char*);
+        const auto create = reinterpret_cast<Create>(library.resolve("varnotek_son_creer"));
+        play_ = reinterpret_cast<Play>(library.resolve("varnotek_son_jouer"));
+        release_ = reinterpret_cast<Release>(library.resolve("varnotek_son_liberer"));
+        if (create && play_ && release_)
+            player_ = create(path_.toUtf8().constData());
     }
-    effect_->play();
+    if (player_)
+        play_(player_);
 }

@@ -3,19 +3,29 @@
 #include "platform/sound.h"
 
 #include <QString>
-#include <memory>
 
-class QSoundEffect;
-
-// Plays a WAV file asynchronously. With no sound device, or a missing file, it stays silent:
-// it never blocks and never reports a failure.
+// Plays a WAV file asynchronously. With no sound device, a missing file or a missing player
+// module it stays silent: it never blocks and never reports a failure.
 class WavSound : public Sound {
   public:
-    explicit WavSound(QString path);
+    // The player module is looked for next to the program unless its path is given.
+    explicit WavSound(QString path, QString playerModule = QString());
     ~WavSound() override;
+    WavSound(const WavSound&) = delete;
+    WavSound& operator=(const WavSound&) = delete;
+
     void play() override;
+    // Whether the player module was loaded (only tried on the first play).
+    bool hasPlayer() const { return player_ != nullptr; }
 
   private:
+    using Release = void (*)(void*);
+    using Play = void (*)(void*);
+
     QString path_;
-    std::unique_ptr<QSoundEffect> effect_;
+    QString playerModule_;
+    bool tried_ = false;
+    void* player_ = nullptr;
+    Play play_ = nullptr;
+    Release release_ = nullptr;
 };

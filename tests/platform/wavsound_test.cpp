@@ -37,19 +37,26 @@ QByteArray silentWav() {
 
 } // namespace
 
-// With no sound device (as here) or no file, playing returns at once and reports nothing.
+// With no sound device (as here), no file or no player module, playing returns at once and
+// reports nothing.
 TEST(WavSound, PlaysWithoutWaitingOrFailing) {
     TempEnv env;
-    WavSound missing(env.file("slide.wav"));
+    WavSound missing(env.file("slide.wav"), QStringLiteral(VARNOTEK_SON_MODULE));
     missing.play();
+    EXPECT_FALSE(missing.hasPlayer());
 
     QFile file(env.file("slide.wav"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(silentWav());
     file.close();
-    WavSound sound(env.file("slide.wav"));
+    WavSound sound(env.file("slide.wav"), QStringLiteral(VARNOTEK_SON_MODULE));
     for (int i = 0; i < 3; ++i) {
         sound.play();
         QTest::qWait(20);
     }
+    EXPECT_TRUE(sound.hasPlayer());
+
+    WavSound noModule(env.file("slide.wav"), env.file("nowhere.so"));
+    noModule.play();
+    EXPECT_FALSE(noModule.hasPlayer());
 }
