@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "quillet/demarragequillet.h"
 #include "support/tempenv.h"
+#include "widgets/panneau3d.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +88,7 @@ TEST(DemarrageQuillet, CarteIlisibleMontreUneFicheVideEtLeDit) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.y(), -20);
     EXPECT_TRUE(w.findChild<QLineEdit*>("NOMtxt")->text().isEmpty());
+    EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().contains("absente.vcf"));
     EXPECT_FALSE(w.modeDialogue());
     w.close();
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The road "Fiche client": a typed client, OK; the card window slides in showing the card stub;
+# a typed organisation and the Save button write the card in Varnotek's dialect, the window
+# closes at once and the main window stays folded.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+printf '[General]\r\nIndex=Non\r\n' >"$E2E_BIN/varnotek.ini"
+
+e2e_start varnotek
+pid=$E2E_LAST_PID
+main=$(e2e_wait_window Varnotek)
+e2e_wait_geometry "$main" "1900 85 268 85"
+
+# Open the main window, press "Fiche client" (Lance(2) at 1150, 300 twips in the header).
+e2e_click 1905 125
+e2e_wait_geometry "$main" "1652 85 268 85"
+e2e_click $((1652 + 20 + 97)) $((85 + 40))
+e2e_wait_geometry "$main" "1652 85 268 210"
+e2e_click $((1652 + 163)) $((85 + 124))
+xdotool type --delay 20 "Martin Paul"
+sleep 0.3
+e2e_click $((1652 + 106)) $((85 + 189))
+
+# The card window: 10065 x 7335 twips, its bottom 465 twips above the screen's, slid in.
+card=$(e2e_wait_window "Fiche Client")
+e2e_wait_geometry "$card" "1249 560 671 489"
+e2e_wait_geometry "$main" "1900 85 268 85"
+fiche="$HOME/Documents/~fiches/Martin,Paul.vcf"
+[[ -f "$fiche" ]] || e2e_fail "no card stub"
+
+# The organisation box (1170, 5235 twips), then Save (1750 in Frame3 at 4695, 5910).
+e2e_click $((1249 + 193)) $((560 + 358))
+xdotool type --delay 20 "Acme"
+sleep 0.3
+e2e_click $((1249 + 495)) $((560 + 421))
+for i in $(seq 1 50); do
+    [[ -z "$(xdotool search --onlyvisible --name '^Fiche Client$' 2>/dev/null || true)" ]] && break
+    sleep 0.1
+done
+[[ -z "$(xdotool search --onlyvisible --name '^Fiche Client$' 2>/dev/null || true)" ]] ||
+    e2e_fail "card window still open"
+
+expected=$'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Martin;Paul;;\r\nFN:Martin Paul\r\nORG:Acme\r\nEND:VCARD\r'
+[[ "$(cat "$fiche")" == "$expected" ]] || e2e_fail "card: $(od -c "$fiche" | head -20)"
+[[ "$(e2e_geometry "$main")" == "1900 85 268 85" ]] || e2e_fail "main window opened"
+kill -0 "$pid" || e2e_fail "varnotek ended"
+e2e_pass
