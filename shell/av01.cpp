@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QPixmap>
 
+#include <optional>
+
 namespace {
 int tw(int twips) {
     return WinValues::twipsToPixels(twips);
