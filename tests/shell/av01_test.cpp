@@ -220,3 +220,27 @@ TEST(Av01, UnloadedJustBeforeTheModuleEnds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Av01, ReloadRunsTheWholeStartUpAgain) {
+    Av01Fixture f;
+    QPointer<Av01> ancienne = f.charge();
+    f.module->OuvreMenu();
+    TextFile::writeLines(f.module->settingsPath(), {"[General]", "TrayIcon=Oui", "Tempo=300",
+                                                    "[Documents]", "Fiches=Cartes"});
+    f.module->unloadWindow("av01");
+    auto* nouvelle = qobject_cast<Av01*>(f.module->showWindow("av01"));
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_EQ(f.module->principale(), nouvelle);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ancienne.isNull());
+    EXPECT_EQ(f.module->principale(), nouvelle);
+    EXPECT_TRUE(f.module->parametres.TrayActif);
+    EXPECT_EQ(nouvelle->x(), 1920);
+    EXPECT_TRUE(nouvelle->estFermee());
+    EXPECT_TRUE(nouvelle->trayIco().isAdded());
+    EXPECT_TRUE(QDir(f.env.file("docs/Cartes")).exists());
+}
+
+} // namespace
