@@ -12,7 +12,7 @@ class Glissement {
 
     // A pass runs while the counter is at or before the end as seen from the step's sign:
     // counter <= end for a positive step, counter >= end for a negative one. A step of 0 makes
-    // no pass. The counter is a plain int, so any screen width fits. Returns the
+    // no pass. The counter is not limited to 16 bits, so any screen width fits. Returns the
     // number of passes.
     static int boucle(int debut, int fin, int pas, int passes, const Placement& placement,
                       const Attente& attente = laisseEvenements);
