@@ -7,6 +7,7 @@
 #include "shell/selectiontexte.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
 
 #include <QClipboard>
@@ -121,6 +122,7 @@ Fc01::Fc01(std::unique_ptr<HoteFiche> hote, Forme forme, QWidget* parent)
     setWindowIcon(QIcon(ImagesFiche::icone(32)));
     construit();
     placeTabulations();
+    new EntreeActivation(this, [this] { hote_->entreeFiche(); });
 }
 
 Fc01::~Fc01() = default;
@@ -486,23 +488,6 @@ void Fc01::MasqueBulle() {
 void Fc01::RelaisMenuEdition(int index) {
     // The "Coller" entry pastes, as its caption says.
     ActionPressePapier(index == 2 ? 3 : index);
-}
-
-void Fc01::entre() {
-    if (entree_)
-        return;
-    entree_ = true;
-    hote_->entreeFiche();
-}
-
-bool Fc01::event(QEvent* e) {
-    // The slide in runs on the first activation; a desktop without a window manager never
-    // activates the window, so the first showing starts it too, once the show is done.
-    if (e->type() == QEvent::WindowActivate)
-        entre();
-    else if (e->type() == QEvent::Show && !entree_)
-        QTimer::singleShot(0, this, &Fc01::entre);
-    return QWidget::event(e);
 }
 
 bool Fc01::eventFilter(QObject* watched, QEvent* e) {

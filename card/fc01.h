@@ -58,12 +58,10 @@ class Fc01 : public QWidget {
     static const std::array<QString, 28>& nomsBoites();
 
   protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void construit();
-    void entre();
     void placeTabulations();
     void afficheInfos(const QString& texte);
     QString nomPropose() const;
@@ -71,7 +69,6 @@ class Fc01 : public QWidget {
 
     std::unique_ptr<HoteFiche> hote_;
     Forme forme_;
-    bool entree_ = false;
     // The folder the dialogs open in: the program's folder, then that of the file last chosen.
     QString dossierCourant_;
 

@@ -7,6 +7,7 @@
 #include "shell/shellmodule.h"
 #include "timelog/journaltemps.h"
 #include "widgets/boutonimage.h"
+#include "widgets/entreeactivation.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -53,6 +54,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
       chrono_(chronoDeLaSelection(shell)) {
     setObjectName(QStringLiteral("av02"));
     setWindowTitle(QStringLiteral("Varnotek"));
+    new EntreeActivation(this, [this] { shell_.EntreeAv02(); });
     peindreFond(this, WinValues::colourFromNumber(0xE0E0E0));
 
     Picture1_ = new QLabel(this);
@@ -169,23 +171,6 @@ void Av02::FermeChrono() {
     shell.SortieAv02();
     if (!shell.parametres.TrayActif)
         shell.OuvreMenu();
-}
-
-void Av02::entre() {
-    if (entre_)
-        return;
-    entre_ = true;
-    shell_.EntreeAv02();
-}
-
-bool Av02::event(QEvent* e) {
-    // The slide in runs on the first activation; a desktop without a window manager never
-    // activates the window, so the first showing starts it too, once the show is done.
-    if (e->type() == QEvent::WindowActivate)
-        entre();
-    else if (e->type() == QEvent::Show && !entre_)
-        QTimer::singleShot(0, this, &Av02::entre);
-    return QWidget::event(e);
 }
 
 bool Av02::eventFilter(QObject* watched, QEvent* e) {

@@ -28,17 +28,14 @@ class Av02 : public QWidget {
     void FermeChrono();
 
   protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void DemarreChrono();
-    void entre();
     void afficheDuree(std::int64_t secondes);
 
     ShellModule& shell_;
     Chrono chrono_;
-    bool entre_ = false;
     QLabel* Picture1_ = nullptr;
     QLabel* Picture2_ = nullptr;
     QLabel* AffDate_ = nullptr;
