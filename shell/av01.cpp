@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +24,19 @@
 #include <optional>
 
 namespace {
+
+// The hint's widths were made for a narrow 8-point face; where the desktop substitutes a wider
+// one, the face shrinks until the caption fits instead of being cut at both ends.
+void ajusteTaillePolice(QLabel* label) {
+    QFont police(QStringLiteral("MS Sans Serif"));
+    const int place = label->contentsRect().width() - 2;
+    int taille = 11;
+    police.setPixelSize(taille);
+    while (taille > 7 && QFontMetrics(police).horizontalAdvance(label->text()) > place)
+        police.setPixelSize(--taille);
+    label->setFont(police);
+}
+
 int tw(int twips) {
     return WinValues::twipsToPixels(twips);
 }
@@ -350,6 +364,7 @@ void Av01::SurvolBouton(int index) {
     bouton->setRaised(true);
     Label1_->setGeometry(rectTwips(survol.gauche + 200, 975, survol.largeurBulle, 225));
     Label1_->setText(QString::fromUtf8(survol.texte));
+    ajusteTaillePolice(Label1_);
     Label1_->show();
 }
 

@@ -298,10 +298,10 @@ void ShellModule::InstalleSkins() {
     if (couleur.open(QIODevice::ReadOnly))
         return;
     // The companion writes the default skin and the tool icons beside the program. It is
-    // waited for, within bounds, so that the skin it writes is applied at this very start; one
-    // that cannot start or does not end in time changes nothing.
-    if (!starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages))
-        return;
+    // waited for, within bounds, so that the skin it writes is applied at this very start. One
+    // that cannot start or does not end in time only leaves the skin unapplied: the default
+    // folders are recorded all the same, and the next start runs the companion again.
+    starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages);
     ProfileStore(settingsPath())
         .apply({{QStringLiteral("General"), QStringLiteral("Skins"),
                  programFile(QStringLiteral("skins/DEFAUT"))},

@@ -84,14 +84,15 @@ TEST(InstalleSkins, MissingDefaultSkinRunsTheCompanionThenRecordsTheFolders) {
     EXPECT_EQ(store.read("General", "Icones"), f.env.file("prog") + "/icones");
 }
 
-TEST(InstalleSkins, CompanionThatFailsChangesNothing) {
+TEST(InstalleSkins, CompanionThatFailsStillRecordsTheDefaultFolders) {
     ShellFixture f;
     ProfileStore(f.module->settingsPath()).write("General", "Skins", "/mon/skin");
     f.starter.runResult = false;
     f.module->InstalleSkins();
     EXPECT_EQ(f.starter.ran.size(), 1);
-    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("General", "Skins"), "/mon/skin");
-    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("General", "Icones"), "");
+    const ProfileStore store(f.module->settingsPath());
+    EXPECT_EQ(store.read("General", "Skins"), f.env.file("prog") + "/skins/DEFAUT");
+    EXPECT_EQ(store.read("General", "Icones"), f.env.file("prog") + "/icones");
 }
 
 TEST(InstalleSkins, SkinWrittenByTheCompanionIsAppliedAtThatStart) {
