@@ -1,5 +1,6 @@
-// Any bytes as a card file: Quillet's reader must read them without a fault, and a card it
-// writes from what it read must read back to the same record.
+// Any bytes as a card file: the reader of one dialect (Quillet's when built with
+// LECTURE_QUILLET, else Varnotek's) must read them without a fault, and a card it writes from
+// what it read must read back to the same record.
 #include "card/fichiervcard.h"
 #include "platform/textfile.h"
 
@@ -28,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ligne.endsWith(QLatin1Char('\r')))
             ligne.chop(1);
     }
+#ifdef LECTURE_QUILLET
     const auto dialecte = FichierVcard::Dialecte::Quillet;
+#else
+    const auto dialecte = FichierVcard::Dialecte::Varnotek;
+#endif
     const ChampsFiche lu = FichierVcard::LitLignes(lignes, dialecte);
     for (QString ChampsFiche::*champ : ChampsFiche::kOrder) {
         if (!reviendra(lu.*champ))
