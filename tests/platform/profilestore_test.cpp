@@ -220,6 +220,14 @@ TEST(ProfileStore, FailedWritesLeaveTheFileAsItWas) {
     EXPECT_EQ(readBytes(path), "[General]\r\nIndex=Oui\r\n");
     EXPECT_EQ(store.read("General", "Index"), "Oui");
 
+    // When the temporary file beside it cannot be made (here its name would be too long), the
+    // write fails and the settings file is never written in place.
+    const QString longName = env.file(QString(250, QLatin1Char('v')) + ".ini");
+    writeBytes(longName, "[General]\r\nIndex=Oui\r\n");
+    ProfileStore crowded(longName);
+    EXPECT_FALSE(crowded.write("General", "Index", "Non"));
+    EXPECT_EQ(readBytes(longName), "[General]\r\nIndex=Oui\r\n");
+
     // A settings path that is a folder cannot be read and is never replaced.
     ASSERT_TRUE(env.makeFolder("folder.ini"));
     ProfileStore folder(env.file("folder.ini"));
