@@ -22,6 +22,6 @@ if command -v clang++ >/dev/null 2>&1; then
   echo "== fuzz targets (short runs)"
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DVARNOTEK_FUZZ=ON -DVARNOTEK_FUZZ_SECONDS="${VARNOTEK_FUZZ_SECONDS:-20}"
-  cmake --build build-fuzz -j "$jobs"
+  cmake --build build-fuzz -j "$jobs" --target fuzz_targets
   ctest --test-dir build-fuzz --output-on-failure -L fuzz
 fi

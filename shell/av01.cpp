@@ -109,7 +109,7 @@ Av01::~Av01() {
 }
 
 void Av01::construitControles() {
-    const auto picture = [this](const char* nom, QWidget* parent) {
+    const auto picture = [](const char* nom, QWidget* parent) {
         auto* box = new BoitePicture(parent);
         box->setObjectName(QString::fromUtf8(nom));
         return box;
