@@ -83,6 +83,22 @@ QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
     return combo;
 }
 
+// Controls added to a panel that is already on screen stay hidden until they are shown, while
+// those added to a hidden panel come up with it: the ones made by `construit` that were not
+// hidden on purpose are shown, so that building late looks the same as building at the load.
+template <typename Construit> void construitDans(QWidget* panneau, Construit construit) {
+    const QList<QWidget*> avant = panneau->findChildren<QWidget*>();
+    construit();
+    if (!panneau->isVisible())
+        return;
+    // Parents come before their children in this list.
+    for (QWidget* nouveau : panneau->findChildren<QWidget*>()) {
+        if (!avant.contains(nouveau) && !nouveau->isWindow() && nouveau->isHidden() &&
+            !nouveau->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            nouveau->show();
+    }
+}
+
 void styleLettre(QLabel* lettre, bool enRelief) {
     QFont police = lettre->font();
     police.setBold(enRelief);
@@ -98,6 +114,10 @@ void styleLettre(QLabel* lettre, bool enRelief) {
 Selecteur::Selecteur(ShellModule& module) : module_(module) {}
 
 void Selecteur::installe(QWidget* av01) {
+    // A new main window: the controls of the previous one went with it.
+    lettre_ = {};
+    Image1_ = nullptr;
+    Combo1_ = nullptr;
     av01_ = av01;
     vignette0_ = enfant<QWidget>(av01, QStringLiteral("vignette(0)"));
     vignette1_ = enfant<QWidget>(av01, QStringLiteral("vignette(1)"));
@@ -107,24 +127,39 @@ void Selecteur::installe(QWidget* av01) {
         av01_ = nullptr; // not a main window we can dress
         return;
     }
-    construitLettres(vignette0_);
-    construitSelection(vignette1_);
-    construitErreur(av01);
-}
-
-void Selecteur::construitLettres(QWidget* vignette0) {
-    vignette0->setMouseTracking(true);
-    vignette0->installEventFilter(this);
-
-    Image1_ = new BoitePicture(vignette0);
+    for (QWidget* vignette : {vignette0_.data(), vignette1_.data()}) {
+        vignette->setMouseTracking(true);
+        vignette->installEventFilter(this);
+    }
+    // The letter strip's icon exists from the load, so that the skin dresses it; the strip and
+    // the selection panel, hidden at start, are built the first time they are rolled down.
+    Image1_ = new BoitePicture(vignette0_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     Image1_->setGeometry(rectTwips(360, 100, 310, 310));
     Image1_->setScaledContents(true);
-    Image1_->setPicture(QPixmap::fromImage(Artwork::launchButton(2)));
     Image1_->setMouseTracking(true);
-    Image1_->setCursor(Artwork::pointer());
     connect(Image1_, &BoitePicture::clicked, this, [this] { lettre_Click(0); });
     connect(Image1_, &BoitePicture::mouseMoved, this, [this] { PasDeBold(); });
+    construitErreur(av01);
+}
+
+void Selecteur::construitLettresSiBesoin() {
+    if (!av01_ || lettre_[0])
+        return;
+    construitDans(vignette0_, [this] { construitLettres(vignette0_); });
+}
+
+void Selecteur::construitSelectionSiBesoin() {
+    if (!av01_ || Combo1_)
+        return;
+    construitDans(vignette1_, [this] { construitSelection(vignette1_); });
+}
+
+void Selecteur::construitLettres(QWidget* vignette0) {
+    // The skin's picture when it gave one, else the built-in one.
+    if (Image1_->picture().isNull())
+        Image1_->setPicture(QPixmap::fromImage(Artwork::launchButton(2)));
+    Image1_->setCursor(Artwork::pointer());
 
     for (int i = 0; i <= 26; ++i) {
         auto* lettre = new BoitePicture(vignette0);
@@ -159,9 +194,6 @@ void Selecteur::construitLettres(QWidget* vignette0) {
 }
 
 void Selecteur::construitSelection(QWidget* vignette1) {
-    vignette1->setMouseTracking(true);
-    vignette1->installEventFilter(this);
-
     Bandeau_ = new Panneau3D(vignette1);
     Bandeau_->setObjectName(QStringLiteral("Bandeau"));
     Bandeau_->setGeometry(rectTwips(60, 150, 3855, 315));
@@ -244,7 +276,7 @@ bool Selecteur::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Selecteur::PasDeBold() {
-    if (!av01_)
+    if (!av01_ || !lettre_[1])
         return;
     for (int i = 1; i <= 26; ++i)
         styleLettre(lettre_[i], false);
@@ -265,7 +297,11 @@ void Selecteur::Lance_Click(int index) {
         module_.SortieFc01();
     if (index < 1 || index > 4)
         return;
+    // The first launch of a client action builds the panels it leads to.
+    if (index <= 3)
+        construitSelectionSiBesoin();
     if (index <= 3 && module_.parametres.IndexAlpha) {
+        construitLettresSiBesoin();
         module_.OuvreVignette(kVignetteLettres, kHauteurLettres);
         module_.selectionEnCours.ActionEnCours = index;
         // 100 twips short of the rolled-down strip, so that its lower edge stays hidden.
@@ -291,6 +327,8 @@ void Selecteur::lettre_Click(int index) {
     if (!av01_)
         return;
     PasDeBold();
+    if (action >= 1 && action <= 3)
+        construitSelectionSiBesoin();
     switch (action) {
     case 1:
         Combo1_->clear();
@@ -379,6 +417,9 @@ void Selecteur::Combo2_Click() {
 }
 
 void Selecteur::AjouteClient() {
+    construitSelectionSiBesoin();
+    if (!Combo1_)
+        return;
     identite_->hide();
     Saisie_->setEnabled(true);
     const QString affiche = NomClient::NomPropre(NOMtxt_->text()) + QLatin1Char(' ') +
@@ -397,6 +438,9 @@ void Selecteur::AnnuleClient() {
 }
 
 void Selecteur::NommeDossier() {
+    construitSelectionSiBesoin();
+    if (!Combo1_)
+        return;
     NewDoss_->hide();
     Saisie_->setEnabled(true);
     Combo2_->setEditText(NomClient::NomPropre(DOSStxt_->text()));
@@ -421,6 +465,7 @@ void Selecteur::ValideChoix() {
     const int action = selection.ActionEnCours;
     if (action < 1 || action > 3)
         return;
+    construitSelectionSiBesoin();
     const QString client = Combo1_->currentText();
     const QString dossier = Combo2_->currentText();
 

@@ -42,6 +42,8 @@ class Selecteur : public QObject, public SelecteurInterface {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void construitLettresSiBesoin();
+    void construitSelectionSiBesoin();
     void construitLettres(QWidget* vignette0);
     void construitSelection(QWidget* vignette1);
     void construitErreur(QWidget* av01);

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     auto av01 = principale(fiches);
     const double lecture = milliseconds(chrono.nsecsElapsed());
     selecteur.installe(av01.get());
+    // The selection panel is built at its first showing: one click before the timed ones.
+    selecteur.lettre_Click(0);
     auto* combo1 = av01->findChild<QComboBox*>(QStringLiteral("Combo1"));
 
     std::vector<double> lettres;
