@@ -15,11 +15,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <optional>
 
@@ -61,10 +64,28 @@ constexpr int kHautBouton = 300;
 constexpr int kTailleBouton = 600;
 
 // A picture from a skin folder; nullopt when the file is missing or cannot be read.
+// A skin's pictures are BMP files: they are read as BMP first, since a plain load would first
+// load every picture plugin installed only to learn that none of them claims BMP. A file that
+// is not a BMP is then read as any picture is. As with a plain load, the same unchanged file
+// read twice gives the same picture object.
 std::optional<QPixmap> image(const QString& rep, const char* nom) {
-    QPixmap picture;
-    if (!picture.load(QDir(rep).filePath(QString::fromUtf8(nom))))
+    const QFileInfo fichier(QDir(rep).filePath(QString::fromUtf8(nom)));
+    if (!fichier.exists())
         return std::nullopt;
+    const QString cle = QStringLiteral("varnotek-skin:%1:%2:%3")
+                            .arg(fichier.absoluteFilePath())
+                            .arg(fichier.lastModified().toSecsSinceEpoch())
+                            .arg(fichier.size());
+    QPixmap picture;
+    if (QPixmapCache::find(cle, &picture))
+        return picture;
+    QImageReader bmp(fichier.filePath(), "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    if (QImage lue = bmp.read(); !lue.isNull())
+        picture = QPixmap::fromImage(std::move(lue));
+    else if (!picture.load(fichier.filePath()))
+        return std::nullopt;
+    QPixmapCache::insert(cle, picture);
     return picture;
 }
 
@@ -137,12 +158,12 @@ void Av01::construitControles() {
     NewDoss_ = panneau("NewDoss", rectTwips(75, 1305, 3825, 555));
     NewDoss_->hide();
 
+    // The pictures that a skin may replace are given at the load, once the skin has had its say
+    // (montreImagesIntegrees).
     o1_ = picture("o1", this);
     o1_->hide();
-    o1_->setPicture(QPixmap::fromImage(Artwork::tabClosed()));
     o2_ = picture("o2", this);
     o2_->hide();
-    o2_->setPicture(QPixmap::fromImage(Artwork::tabOpen()));
 
     Picture3_ = picture("Picture3", this);
     Picture3_->setAutoSize(true);
@@ -155,7 +176,6 @@ void Av01::construitControles() {
     Picture1_ = picture("Picture1", this);
     Picture1_->setAutoSize(true);
     Picture1_->setGeometry(rectTwips(300, 0, 3720, 1275));
-    Picture1_->setPicture(QPixmap::fromImage(Artwork::header()));
     connect(Picture1_, &BoitePicture::keyPressed, this, &Av01::Picture1_KeyPress);
     connect(Picture1_, &BoitePicture::mouseMoved, this, &Av01::Picture1_MouseMove);
 
@@ -164,7 +184,6 @@ void Av01::construitControles() {
         bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
         bouton->setGeometry(rectTwips(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
                                       kTailleBouton, kTailleBouton));
-        bouton->setPicture(QPixmap::fromImage(Artwork::launchButton(i)));
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
         connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });
@@ -205,6 +224,20 @@ void Av01::construitControles() {
     TrayIco_ = new TrayIcon(this);
     TrayIco_->setObjectName(QStringLiteral("TrayIco"));
     connect(TrayIco_, &TrayIcon::toggleRequested, this, &Av01::BasculeFenetre);
+}
+
+// The built-in pictures of the controls that the skin left as they were: painting one that the
+// skin replaces at once would be wasted.
+void Av01::montreImagesIntegrees() {
+    const auto integree = [](auto* control, const auto& artwork) {
+        if (control->picture().isNull())
+            control->setPicture(QPixmap::fromImage(artwork()));
+    };
+    integree(o1_, &Artwork::tabClosed);
+    integree(o2_, &Artwork::tabOpen);
+    integree(Picture1_, &Artwork::header);
+    for (int i = 1; i <= 4; ++i)
+        integree(Lance_[static_cast<std::size_t>(i - 1)], [i] { return Artwork::launchButton(i); });
 
     // The tray pictures outlive the main window: they are set once, then only by a skin.
     Ti01& ti01 = module_.ti01();
@@ -217,6 +250,7 @@ void Av01::construitControles() {
 void Av01::InitPrincipale() {
     module_.InstalleSkins();
     module_.LitParametres();
+    montreImagesIntegrees();
     Picture3_->setPicture(o1_->picture());
     resize(Picture1_->width() + Picture3_->width(), Picture1_->height());
     const int ecran = module_.screenWidthTwips();

@@ -51,6 +51,7 @@ class Av01 : public QWidget, public FenetrePrincipale {
   private:
     void construitControles();
     void InitPrincipale();
+    void montreImagesIntegrees();
     bool pointeListes();
     void Picture3_Click();
     void Picture1_KeyPress(int characterCode);
