@@ -118,6 +118,7 @@ void Selecteur::installe(QWidget* av01) {
     lettre_ = {};
     Image1_ = nullptr;
     Combo1_ = nullptr;
+    Erreur_ = nullptr;
     av01_ = av01;
     vignette0_ = enfant<QWidget>(av01, QStringLiteral("vignette(0)"));
     vignette1_ = enfant<QWidget>(av01, QStringLiteral("vignette(1)"));
@@ -132,7 +133,8 @@ void Selecteur::installe(QWidget* av01) {
         vignette->installEventFilter(this);
     }
     // The letter strip's icon exists from the load, so that the skin dresses it; the strip and
-    // the selection panel, hidden at start, are built the first time they are rolled down.
+    // the selection panel, hidden at start, are built the first time they are rolled down, and
+    // the error panel the first time it has something to say.
     Image1_ = new BoitePicture(vignette0_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     Image1_->setGeometry(rectTwips(360, 100, 310, 310));
@@ -140,7 +142,6 @@ void Selecteur::installe(QWidget* av01) {
     Image1_->setMouseTracking(true);
     connect(Image1_, &BoitePicture::clicked, this, [this] { lettre_Click(0); });
     connect(Image1_, &BoitePicture::mouseMoved, this, [this] { PasDeBold(); });
-    construitErreur(av01);
 }
 
 void Selecteur::construitLettresSiBesoin() {
@@ -529,6 +530,8 @@ void Selecteur::ValideChoix() {
 }
 
 void Selecteur::afficheErreur(const QString& message) {
+    if (!Erreur_)
+        construitErreur(av01_);
     const int action = module_.selectionEnCours.ActionEnCours;
     if (auto* lance = enfant<BoutonImage>(av01_, QStringLiteral("Lance(%1)").arg(action)))
         Lance0_->setPicture(lance->picture());

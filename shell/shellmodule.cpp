@@ -280,12 +280,13 @@ void ShellModule::ChargeSkin() {
     const QString rep = parametres.RepSkin;
     if (principale_)
         principale_->chargeSkin(rep, parametres.CouleurFond);
+    // An icon made from a file reads every picture in it at once: one that holds none could not
+    // be read, and the tray keeps the picture it had.
     const auto icone = [&rep](const char* nom) -> std::optional<QIcon> {
-        const QString path = QDir(rep).filePath(QLatin1String(nom));
-        QPixmap picture;
-        if (!picture.load(path))
+        QIcon icon(QDir(rep).filePath(QLatin1String(nom)));
+        if (icon.isNull())
             return std::nullopt;
-        return QIcon(path);
+        return icon;
     };
     if (const auto ouvrir = icone("ouvrir.ico"))
         ti01_->setImg(1, *ouvrir);
