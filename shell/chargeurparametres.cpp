@@ -1,6 +1,7 @@
 #include "shell/chargeurparametres.h"
 
 #include "platform/profilestore.h"
+#include "platform/textfile.h"
 #include "platform/winvalues.h"
 #include "shell/raccourci.h"
 #include "shell/shellmodule.h"
@@ -19,6 +20,10 @@ bool estBlanc(const QString& value) {
 std::int16_t litNombre(const QString& value, std::int16_t defaut) {
     return WinValues::toInt16(value).value_or(defaut);
 }
+
+QString litValeur(const QStringList& lignes, const QString& section, const char* key) {
+    return ProfileStore::readFromLines(lignes, section, QLatin1String(key));
+}
 } // namespace
 
 bool ChargeurParametres::litDrapeau(const QString& value) {
@@ -26,10 +31,12 @@ bool ChargeurParametres::litDrapeau(const QString& value) {
 }
 
 void ChargeurParametres::LitParametres() {
-    const ProfileStore store(module_.settingsPath());
+    // Nothing writes the settings file while it is loaded, so one reading of its lines serves
+    // every value instead of opening the file once per key.
+    const QStringList lignes = TextFile::readLines(module_.settingsPath()).value_or(QStringList());
     Parametres& p = module_.parametres;
-    const auto lit = [&store](const QString& section, const char* key) {
-        return store.read(section, QLatin1String(key));
+    const auto lit = [&lignes](const QString& section, const char* key) {
+        return litValeur(lignes, section, key);
     };
 
     p.IndexAlpha = litDrapeau(lit(kGeneral, "Index"));
@@ -68,24 +75,27 @@ void ChargeurParametres::LitParametres() {
         module_.MoteurParDefaut();
     p.TailleIcones = litNombre(lit(kMenus, "Pixels"), 32);
 
-    litTableExt(store);
+    litTableExt(lignes);
 
     if (!estBlanc(p.RepSkin))
         module_.ChargeSkin();
 }
 
-void ChargeurParametres::litTableExt(const ProfileStore& store) {
+void ChargeurParametres::litTableExt(const QStringList& lignes) {
+    const auto lit = [&lignes](const QString& section, const char* key) {
+        return litValeur(lignes, section, key);
+    };
     for (int i = 1; i <= static_cast<int>(module_.tableExt.size()); ++i) {
         const QString section = QStringLiteral("Ext%1").arg(i, 2, 10, QLatin1Char('0'));
-        const QString extension = store.read(section, QStringLiteral("Extension"));
+        const QString extension = lit(section, "Extension");
         // The first section without an extension ends the table: this slot and the later ones
         // keep what they hold in memory.
         if (extension.isEmpty())
             return;
         EntreeExt& slot = module_.tableExt[static_cast<std::size_t>(i - 1)];
         slot.ExtNom = extension;
-        slot.ExtProgramme = store.read(section, QStringLiteral("Programme"));
-        slot.ExtType = store.read(section, QStringLiteral("Type"));
-        slot.ExtCreation = litDrapeau(store.read(section, QStringLiteral("Creation")));
+        slot.ExtProgramme = lit(section, "Programme");
+        slot.ExtType = lit(section, "Type");
+        slot.ExtCreation = litDrapeau(lit(section, "Creation"));
     }
 }

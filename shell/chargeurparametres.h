@@ -1,6 +1,7 @@
 #pragma once
 
-class ProfileStore;
+#include <QStringList>
+
 class QString;
 class ShellModule;
 
@@ -16,7 +17,7 @@ class ChargeurParametres {
     static bool litDrapeau(const QString& value);
 
   private:
-    void litTableExt(const ProfileStore& store);
+    void litTableExt(const QStringList& lignes);
 
     ShellModule& module_;
 };
