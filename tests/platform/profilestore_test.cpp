@@ -5,22 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "support/octets.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 const QByteArray kSample = "; Varnotek settings\r\n"
                            "[General]\r\n"
