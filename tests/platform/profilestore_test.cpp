@@ -1,12 +1,11 @@
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "support/octets.h"
-
 #include <gtest/gtest.h>
 
 namespace {

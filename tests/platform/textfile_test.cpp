@@ -1,14 +1,9 @@
 #include "platform/textfile.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 
 #include <QFile>
-#include "support/octets.h"
-
 #include <gtest/gtest.h>
-
-namespace {
-
-} // namespace
 
 TEST(TextFile, DecodesEachLineAsUtf8OrWindows1252) {
     struct Case {
