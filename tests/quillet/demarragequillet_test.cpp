@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 #include "quillet/demarragequillet.h"
+#include "support/dialoguesnotes.h"
 #include "support/tempenv.h"
 #include "widgets/panneau3d.h"
 
@@ -16,16 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class DialoguesNotes : public Dialogs {
-  public:
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
-    void message(const QString& text, const QString&, Icon) override { messages << text; }
-    bool ask(const QString&, const QString&) override { return false; }
-    QStringList messages;
-};
 
 QByteArray octets(const QString& chemin) {
     QFile f(chemin);
