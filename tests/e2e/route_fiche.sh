@@ -5,18 +5,11 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-printf '[General]\r\nIndex=Non\r\n' >"$E2E_BIN/varnotek.ini"
+# "Fiche client" is the second launch button.
+e2e_varnotek_selection 2
+pid=$E2E_VARNOTEK_PID
+main=$E2E_MAIN
 
-e2e_start varnotek
-pid=$E2E_LAST_PID
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
-
-# Open the main window, press "Fiche client" (Lance(2) at 1150, 300 twips in the header).
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
-e2e_click $((1652 + 20 + 97)) $((85 + 40))
-e2e_wait_geometry "$main" "1652 85 268 210"
 e2e_click $((1652 + 163)) $((85 + 124))
 xdotool type --delay 20 "Martin Paul"
 sleep 0.3

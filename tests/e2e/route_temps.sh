@@ -5,21 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-# The client list straight after the launch button, without the letter strip.
-printf '[General]\r\nIndex=Non\r\n' >"$E2E_BIN/varnotek.ini"
-
-e2e_start varnotek
-pid=$E2E_LAST_PID
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
-
-# Open the main window with its tab strip, then press "Temps passé": Lance(1) at 350, 300
-# twips in the header, which starts 20 pixels into the window.
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
-e2e_click $((1652 + 20 + 43)) $((85 + 40))
-# The selection panel has rolled down once the window is 1275 + 1950 - 80 twips high.
-e2e_wait_geometry "$main" "1652 85 268 210"
+e2e_varnotek_selection 1
+pid=$E2E_VARNOTEK_PID
+main=$E2E_MAIN
 
 # The selection panel rolls down 1170 twips into the window: client list Combo1 and matter list
 # Combo2 (1155, 90 and 1155, 495 in Saisie at 60, 450 in the panel at 30), OK SSCommand3 at
