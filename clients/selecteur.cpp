@@ -51,6 +51,16 @@ template <typename T> T* enfant(QWidget* parent, const QString& nom) {
     return parent ? parent->findChild<T*>(nom) : nullptr;
 }
 
+// The main window's panel of this name, or one made in its place where the window has none.
+QWidget* panneau(QWidget* vignette1, const char* nom, const QRect& place) {
+    if (QWidget* existant = enfant<QWidget>(vignette1, QString::fromLatin1(nom)))
+        return existant;
+    auto* nouveau = new Panneau3D(vignette1);
+    nouveau->setObjectName(QString::fromLatin1(nom));
+    nouveau->setGeometry(place);
+    return nouveau;
+}
+
 BoutonImage* bouton(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
     auto* b = new BoutonImage(parent);
     b->setObjectName(QString::fromLatin1(nom));
@@ -199,12 +209,7 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     Bandeau_->setObjectName(QStringLiteral("Bandeau"));
     Bandeau_->setGeometry(rectTwips(60, 150, 3855, 315));
 
-    Saisie_ = enfant<QWidget>(vignette1, QStringLiteral("Saisie"));
-    if (!Saisie_) {
-        Saisie_ = new Panneau3D(vignette1);
-        Saisie_->setObjectName(QStringLiteral("Saisie"));
-        Saisie_->setGeometry(rectTwips(60, 450, 3825, 975));
-    }
+    Saisie_ = panneau(vignette1, "Saisie", rectTwips(60, 450, 3825, 975));
     etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135);
     Combo1_ = liste(Saisie_, "Combo1", rectTwips(1155, 90, 2400, 315));
     Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540);
@@ -214,12 +219,7 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
-    identite_ = enfant<QWidget>(vignette1, QStringLiteral("identite"));
-    if (!identite_) {
-        identite_ = new Panneau3D(vignette1);
-        identite_->setObjectName(QStringLiteral("identite"));
-        identite_->setGeometry(rectTwips(75, 915, 3825, 945));
-    }
+    identite_ = panneau(vignette1, "identite", rectTwips(75, 915, 3825, 945));
     identite_->hide();
     etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130);
     NOMtxt_ = zoneTexte(identite_, "NOMtxt", rectTwips(800, 100, 2000, 315));
@@ -230,12 +230,7 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     connect(bouton(identite_, "SSCommand6", rectTwips(3270, 480, 330, 330), Artwork::cross()),
             &BoutonImage::clicked, this, [this] { AnnuleClient(); });
 
-    NewDoss_ = enfant<QWidget>(vignette1, QStringLiteral("NewDoss"));
-    if (!NewDoss_) {
-        NewDoss_ = new Panneau3D(vignette1);
-        NewDoss_->setObjectName(QStringLiteral("NewDoss"));
-        NewDoss_->setGeometry(rectTwips(75, 1305, 3825, 555));
-    }
+    NewDoss_ = panneau(vignette1, "NewDoss", rectTwips(75, 1305, 3825, 555));
     NewDoss_->hide();
     etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150);
     DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", rectTwips(800, 120, 2000, 315));
