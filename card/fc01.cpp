@@ -9,6 +9,7 @@
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/twips.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,14 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-int px(int twips) {
-    return WinValues::twipsToPixels(twips);
-}
-
-void placer(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
 
 // Where a box and its label stand: the background panel (or Quillet's window) or a frame.
 enum class Conteneur { Fond, Frame1, Frame2 };
@@ -134,20 +127,20 @@ void Fc01::construit() {
     const int dy = varnotek ? 0 : -60;
 
     if (varnotek) {
-        resize(px(10920), px(7800));
+        resize(Twips::px(10920), Twips::px(7800));
         Fond_ = new Panneau3D(this);
         Fond_->setObjectName(QStringLiteral("Fond"));
-        placer(Fond_, 0, 0, 10065, 7335);
+        Twips::place(Fond_, 0, 0, 10065, 7335);
         surface_ = Fond_;
     } else {
-        setFixedSize(px(9960), px(7215));
+        setFixedSize(Twips::px(9960), Twips::px(7215));
         surface_ = this;
     }
 
     if (varnotek) {
         Picture2_ = new BoitePicture(surface_);
         Picture2_->setObjectName(QStringLiteral("Picture2"));
-        placer(Picture2_, 9810, 60, 195, 195);
+        Twips::place(Picture2_, 9810, 60, 195, 195);
         Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
         Picture2_->setCursor(Artwork::pointer());
         connect(Picture2_, &BoitePicture::clicked, this, &Fc01::FermeFiche);
@@ -155,29 +148,29 @@ void Fc01::construit() {
 
     auto* image5 = new QLabel(surface_);
     image5->setObjectName(QStringLiteral("Image5"));
-    placer(image5, 135 + dx, 120 + dy, 480, 480);
-    image5->setPixmap(ImagesFiche::icone(px(480)));
+    Twips::place(image5, 135 + dx, 120 + dy, 480, 480);
+    image5->setPixmap(ImagesFiche::icone(Twips::px(480)));
 
     auto* label21 = new QLabel(surface_);
     label21->setObjectName(QStringLiteral("Label21"));
     if (varnotek)
-        placer(label21, 870, 135, 3435, 555);
+        Twips::place(label21, 870, 135, 3435, 555);
     else
-        placer(label21, 830, 80, 3435, 555);
+        Twips::place(label21, 830, 80, 3435, 555);
     label21->setFrameShape(QFrame::Box);
     peindreFond(label21, WinValues::colourFromNumber(0xC0C0C0));
 
     auto* image1 = new QLabel(surface_);
     image1->setObjectName(QStringLiteral("Image1"));
-    placer(image1, 825 + dx, 90 + dy, 3435, 555);
+    Twips::place(image1, 825 + dx, 90 + dy, 3435, 555);
     image1->setFrameShape(QFrame::Box);
-    image1->setPixmap(ImagesFiche::banniere(px(3435), px(555)));
+    image1->setPixmap(ImagesFiche::banniere(Twips::px(3435), Twips::px(555)));
     image1->setScaledContents(true);
 
     const auto cadre = [&](const char* nom, const QString& titre, int top, int height) {
         auto* f = new QGroupBox(titre, surface_);
         f->setObjectName(QString::fromLatin1(nom));
-        placer(f, 4695 + dx, top + dy, 5265, height);
+        Twips::place(f, 4695 + dx, top + dy, 5265, height);
         f->setMouseTracking(true);
         f->installEventFilter(this);
         return f;
@@ -188,24 +181,24 @@ void Fc01::construit() {
 
     Command1_ = new BoutonImage(Frame3_);
     Command1_->setObjectName(QStringLiteral("Command1"));
-    placer(Command1_, 495, 175, 1950, 465);
-    Command1_->setPicture(ImagesFiche::boutonOuvrir(px(1950) - 4, px(465) - 4));
+    Twips::place(Command1_, 495, 175, 1950, 465);
+    Command1_->setPicture(ImagesFiche::boutonOuvrir(Twips::px(1950) - 4, Twips::px(465) - 4));
     Command1_->setBevelWidth(1);
     Command1_->setRaised(true);
     connect(Command1_, &BoutonImage::clicked, this, &Fc01::OuvreFiche);
 
     Command2_ = new BoutonImage(Frame3_);
     Command2_->setObjectName(QStringLiteral("Command2"));
-    placer(Command2_, 2815, 175, 1950, 465);
+    Twips::place(Command2_, 2815, 175, 1950, 465);
     Command2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
-        QStringLiteral("Enregistrer"), false, QSize(px(1950) - 4, px(465) - 4))));
+        QStringLiteral("Enregistrer"), false, QSize(Twips::px(1950) - 4, Twips::px(465) - 4))));
     Command2_->setBevelWidth(1);
     Command2_->setRaised(true);
     connect(Command2_, &BoutonImage::clicked, this, &Fc01::EnregistreFiche);
 
     Infos_ = new Panneau3D(surface_);
     Infos_->setObjectName(QStringLiteral("Infos"));
-    placer(Infos_, 60 + dx, 6855 + dy, 9930, 405);
+    Twips::place(Infos_, 60 + dx, 6855 + dy, 9930, 405);
     Infos_->setBevelOuter(Panneau3D::Relief::Inset);
 
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
@@ -222,12 +215,12 @@ void Fc01::construit() {
         const bool aDroite = fond && p.left >= 5000; // "Conjoint" and "Enfants"
         const int lx = fond ? (aDroite ? 4695 + dx : 120 + dx) : 150;
         const int ly = by + ((!fond || p.telephone || aDroite) ? 75 : 0);
-        placer(label, lx, ly, std::max(0, bx - lx - 15), 240);
+        Twips::place(label, lx, ly, std::max(0, bx - lx - 15), 240);
         label->setAutoFillBackground(!varnotek); // opaque in Quillet, see-through on the panel
 
         auto* b = new QLineEdit(dans);
         b->setObjectName(nomsBoites()[i]);
-        placer(b, bx, by, p.width, 285);
+        Twips::place(b, bx, by, p.width, 285);
         SelectionTexte::surPriseDeFocus(b, hote_->etatFiche().ChampActif);
         boites_[i] = b;
         boitesParNom_.insert(b->objectName(), b);
@@ -237,10 +230,10 @@ void Fc01::construit() {
         auto* bouton = new BoutonImage(surface_);
         bouton->setObjectName(QStringLiteral("presspap(%1)").arg(i));
         if (varnotek)
-            placer(bouton, 7345 + 600 * i, 100, 540, 540);
+            Twips::place(bouton, 7345 + 600 * i, 100, 540, 540);
         else
-            placer(bouton, 7500 + 600 * i, 30, 540, 540);
-        bouton->setPicture(ImagesFiche::pressePapier(i, px(540) - 6));
+            Twips::place(bouton, 7500 + 600 * i, 30, 540, 540);
+        bouton->setPicture(ImagesFiche::pressePapier(i, Twips::px(540) - 6));
         bouton->setBevelWidth(1);
         bouton->setRaised(true);
         connect(bouton, &BoutonImage::clicked, this, [this, i] { ActionPressePapier(i); });
@@ -311,7 +304,7 @@ bool Fc01::modeDialogue() const {
 
 void Fc01::travailleSurLaDemande() {
     Command1_->hide();
-    Command2_->move(px(1750), Command2_->y());
+    Command2_->move(Twips::px(1750), Command2_->y());
 }
 
 void Fc01::remplitBoites() {
@@ -340,8 +333,8 @@ void Fc01::AfficheFiche() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 0, 0);
     // Just off the right screen edge, its bottom 465 twips above the screen's.
-    move(g.width(), g.height() - px(7800));
-    resize(px(10065), px(7335));
+    move(g.width(), g.height() - Twips::px(7800));
+    resize(Twips::px(10065), Twips::px(7335));
 
     if (const auto couleur = WinValues::colourFromText(hote_->couleurFond())) {
         Fond_->setBackgroundColour(*couleur);
@@ -474,7 +467,7 @@ void Fc01::SurvolPressePapier(int index) {
         return;
     const Bulle& b = kBulles[static_cast<std::size_t>(index)];
     Label1_->raise();
-    placer(Label1_, b.left, 0, b.width, 225);
+    Twips::place(Label1_, b.left, 0, b.width, 225);
     Label1_->setText(QString::fromLatin1(b.caption));
     Label1_->show();
     afficheInfos(QGuiApplication::clipboard()->text());

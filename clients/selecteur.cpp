@@ -11,6 +11,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/twips.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,14 +27,6 @@ const QString Selecteur::kNouveauDossier = QStringLiteral("<Nouveau dossier>");
 const QString Selecteur::kChoisirClient = QStringLiteral("Vous devez choisir un client ! ");
 
 namespace {
-
-int tw(int twips) {
-    return WinValues::twipsToPixels(twips);
-}
-
-QRect rectTwips(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
 
 // Left edges of the letters A to Z in the strip.
 constexpr std::array<int, 26> kGaucheLettre = {660,  795,  930,  1065, 1200, 1335, 1470, 1605, 1740,
@@ -72,7 +65,7 @@ BoutonImage* bouton(QWidget* parent, const char* nom, const QRect& place, const 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top) {
     auto* label = new QLabel(texte, parent);
     label->setObjectName(QString::fromLatin1(nom));
-    label->move(tw(left), tw(top));
+    label->move(Twips::px(left), Twips::px(top));
     label->adjustSize();
     return label;
 }
@@ -147,7 +140,7 @@ void Selecteur::installe(QWidget* av01) {
     // the error panel the first time it has something to say.
     Image1_ = new BoitePicture(vignette0_);
     Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->setGeometry(rectTwips(360, 100, 310, 310));
+    Image1_->setGeometry(Twips::rect(360, 100, 310, 310));
     Image1_->setScaledContents(true);
     Image1_->setMouseTracking(true);
     connect(Image1_, &BoitePicture::clicked, this, [this] { lettre_Click(0); });
@@ -181,10 +174,10 @@ void Selecteur::construitLettres(QWidget* vignette0) {
         if (i == 0) {
             // "Tous" stands for every client; it lies outside the window and is never seen.
             lettre->setText(QStringLiteral("Tous"));
-            lettre->setGeometry(rectTwips(3000, 8000, 350, 315));
+            lettre->setGeometry(Twips::rect(3000, 8000, 350, 315));
         } else {
             lettre->setText(QString(QChar(u'A' + (i - 1))));
-            lettre->setGeometry(rectTwips(kGaucheLettre[i - 1], 100, 150, 315));
+            lettre->setGeometry(Twips::rect(kGaucheLettre[i - 1], 100, 150, 315));
             lettre->setMouseTracking(true);
             connect(lettre, &BoitePicture::mouseMoved, this, [this, i] { survoleLettre(i); });
         }
@@ -195,7 +188,7 @@ void Selecteur::construitLettres(QWidget* vignette0) {
 
     Picture4_ = new BoitePicture(vignette0);
     Picture4_->setObjectName(QStringLiteral("Picture4"));
-    Picture4_->setGeometry(rectTwips(4190, 160, 195, 195));
+    Picture4_->setGeometry(Twips::rect(4190, 160, 195, 195));
     Picture4_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
     Picture4_->setMouseTracking(true);
     Picture4_->setCursor(Artwork::pointer());
@@ -207,61 +200,61 @@ void Selecteur::construitLettres(QWidget* vignette0) {
 void Selecteur::construitSelection(QWidget* vignette1) {
     Bandeau_ = new Panneau3D(vignette1);
     Bandeau_->setObjectName(QStringLiteral("Bandeau"));
-    Bandeau_->setGeometry(rectTwips(60, 150, 3855, 315));
+    Bandeau_->setGeometry(Twips::rect(60, 150, 3855, 315));
 
-    Saisie_ = panneau(vignette1, "Saisie", rectTwips(60, 450, 3825, 975));
+    Saisie_ = panneau(vignette1, "Saisie", Twips::rect(60, 450, 3825, 975));
     etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135);
-    Combo1_ = liste(Saisie_, "Combo1", rectTwips(1155, 90, 2400, 315));
+    Combo1_ = liste(Saisie_, "Combo1", Twips::rect(1155, 90, 2400, 315));
     Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540);
-    Combo2_ = liste(Saisie_, "Combo2", rectTwips(1155, 495, 2400, 315));
+    Combo2_ = liste(Saisie_, "Combo2", Twips::rect(1155, 495, 2400, 315));
     Label3_->hide();
     Combo2_->hide();
     connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
-    identite_ = panneau(vignette1, "identite", rectTwips(75, 915, 3825, 945));
+    identite_ = panneau(vignette1, "identite", Twips::rect(75, 915, 3825, 945));
     identite_->hide();
     etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130);
-    NOMtxt_ = zoneTexte(identite_, "NOMtxt", rectTwips(800, 100, 2000, 315));
+    NOMtxt_ = zoneTexte(identite_, "NOMtxt", Twips::rect(800, 100, 2000, 315));
     etiquette(identite_, "Label4", QStringLiteral("Prénom :"), 120, 535);
-    PRENOMtxt_ = zoneTexte(identite_, "PRENOMtxt", rectTwips(800, 505, 2000, 315));
-    connect(bouton(identite_, "SSCommand5", rectTwips(3270, 120, 330, 330), Artwork::tick()),
+    PRENOMtxt_ = zoneTexte(identite_, "PRENOMtxt", Twips::rect(800, 505, 2000, 315));
+    connect(bouton(identite_, "SSCommand5", Twips::rect(3270, 120, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, this, [this] { AjouteClient(); });
-    connect(bouton(identite_, "SSCommand6", rectTwips(3270, 480, 330, 330), Artwork::cross()),
+    connect(bouton(identite_, "SSCommand6", Twips::rect(3270, 480, 330, 330), Artwork::cross()),
             &BoutonImage::clicked, this, [this] { AnnuleClient(); });
 
-    NewDoss_ = panneau(vignette1, "NewDoss", rectTwips(75, 1305, 3825, 555));
+    NewDoss_ = panneau(vignette1, "NewDoss", Twips::rect(75, 1305, 3825, 555));
     NewDoss_->hide();
     etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150);
-    DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", rectTwips(800, 120, 2000, 315));
-    connect(bouton(NewDoss_, "SSCommand1", rectTwips(3000, 110, 330, 330), Artwork::tick()),
+    DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", Twips::rect(800, 120, 2000, 315));
+    connect(bouton(NewDoss_, "SSCommand1", Twips::rect(3000, 110, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, this, [this] { NommeDossier(); });
-    connect(bouton(NewDoss_, "SSCommand2", rectTwips(3400, 110, 330, 330), Artwork::cross()),
+    connect(bouton(NewDoss_, "SSCommand2", Twips::rect(3400, 110, 330, 330), Artwork::cross()),
             &BoutonImage::clicked, this, [this] { AnnuleDossier(); });
 
-    connect(bouton(vignette1, "SSCommand3", rectTwips(1400, 1500, 330, 330), Artwork::tick()),
+    connect(bouton(vignette1, "SSCommand3", Twips::rect(1400, 1500, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, this, [this] { ValideChoix(); });
-    connect(bouton(vignette1, "SSCommand4", rectTwips(2500, 1500, 330, 330), Artwork::cross()),
+    connect(bouton(vignette1, "SSCommand4", Twips::rect(2500, 1500, 330, 330), Artwork::cross()),
             &BoutonImage::clicked, this, [this] { AnnuleSelection(); });
 }
 
 void Selecteur::construitErreur(QWidget* av01) {
     Erreur_ = new Panneau3D(av01);
     Erreur_->setObjectName(QStringLiteral("Erreur"));
-    Erreur_->setGeometry(rectTwips(600, 1695, 3075, 1305));
+    Erreur_->setGeometry(Twips::rect(600, 1695, 3075, 1305));
     Erreur_->hide();
     Label2_ = new QLabel(kChoisirClient, Erreur_);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(rectTwips(750, 180, 2000, 540));
+    Label2_->setGeometry(Twips::rect(750, 180, 2000, 540));
     Label2_->setAlignment(Qt::AlignCenter);
     Label2_->setWordWrap(true);
     QFont police(QStringLiteral("Arial"));
     police.setPointSizeF(9.75);
     police.setBold(true);
     Label2_->setFont(police);
-    connect(bouton(Erreur_, "SSCommand8", rectTwips(1470, 840, 330, 330), Artwork::tick()),
+    connect(bouton(Erreur_, "SSCommand8", Twips::rect(1470, 840, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, Erreur_, &QWidget::hide);
-    Lance0_ = bouton(Erreur_, "Lance(0)", rectTwips(120, 120, 540, 540), QImage());
+    Lance0_ = bouton(Erreur_, "Lance(0)", Twips::rect(120, 120, 540, 540), QImage());
     connect(Lance0_, &BoutonImage::clicked, this, [this] { Lance_Click(0); });
 }
 
@@ -558,7 +551,7 @@ void Selecteur::rafraichitDir1() {
 
 void Selecteur::hauteurPrincipale(int twips) {
     if (av01_)
-        av01_->resize(av01_->width(), tw(twips));
+        av01_->resize(av01_->width(), Twips::px(twips));
 }
 
 int Selecteur::hauteurEntete() const {

@@ -4,6 +4,7 @@
 #include "platform/winvalues.h"
 #include "quillet/hotequillet.h"
 #include "quillet/lignecommande.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,12 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-
-namespace {
-int px(int twips) {
-    return WinValues::twipsToPixels(twips);
-}
-} // namespace
 
 DemarrageQuillet::DemarrageQuillet(Dialogs& dialogues)
     : fenetre_(std::make_unique<Fc01>(std::make_unique<HoteQuillet>(etat_, dialogues),
@@ -62,9 +57,9 @@ void DemarrageQuillet::AfficheFicheAutonome(const QString& ligneCommande) {
         etat_.FicheClient = ligne.FicheClient;
         QPoint place = fenetre_->pos();
         if (ligne.haut != 0)
-            place.setY(px(ligne.haut));
+            place.setY(Twips::px(ligne.haut));
         if (ligne.gauche != 0)
-            place.setX(px(ligne.gauche));
+            place.setX(Twips::px(ligne.gauche));
         fenetre_->move(place);
         fenetre_->travailleSurLaDemande();
         fenetre_->litFiche(etat_.FicheClient.trimmed());

@@ -11,6 +11,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,14 +39,6 @@ void ajusteTaillePolice(QLabel* label) {
     while (taille > 7 && QFontMetrics(police).horizontalAdvance(label->text()) > place)
         police.setPixelSize(--taille);
     label->setFont(police);
-}
-
-int tw(int twips) {
-    return WinValues::twipsToPixels(twips);
-}
-
-QRect rectTwips(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
 }
 
 // The hover hints under the launch buttons: button Left, hint Width and caption.
@@ -144,18 +137,18 @@ void Av01::construitControles() {
             QStringLiteral("vignette(%1)").arg(i));
         vignette_[static_cast<std::size_t>(i)]->hide();
     }
-    vignette_[0]->setGeometry(rectTwips(-350, 1275 - 520, 5000, 520));
-    vignette_[1]->setGeometry(rectTwips(30, 1275 - 1950, 3975, 1950));
+    vignette_[0]->setGeometry(Twips::rect(-350, 1275 - 520, 5000, 520));
+    vignette_[1]->setGeometry(Twips::rect(30, 1275 - 1950, 3975, 1950));
     const auto panneau = [this](const char* nom, const QRect& place) {
         auto* p = new Panneau3D(vignette_[1]);
         p->setObjectName(QString::fromUtf8(nom));
         p->setGeometry(place);
         return p;
     };
-    Saisie_ = panneau("Saisie", rectTwips(60, 450, 3825, 975));
-    identite_ = panneau("identite", rectTwips(75, 915, 3825, 945));
+    Saisie_ = panneau("Saisie", Twips::rect(60, 450, 3825, 975));
+    identite_ = panneau("identite", Twips::rect(75, 915, 3825, 945));
     identite_->hide();
-    NewDoss_ = panneau("NewDoss", rectTwips(75, 1305, 3825, 555));
+    NewDoss_ = panneau("NewDoss", Twips::rect(75, 1305, 3825, 555));
     NewDoss_->hide();
 
     // The pictures that a skin may replace are given at the load, once the skin has had its say
@@ -168,21 +161,21 @@ void Av01::construitControles() {
     Picture3_ = picture("Picture3", this);
     Picture3_->setAutoSize(true);
     Picture3_->move(0, 0);
-    Picture3_->resize(tw(300), tw(1260));
+    Picture3_->resize(Twips::px(300), Twips::px(1260));
     Picture3_->setCursor(Qt::UpArrowCursor);
     Picture3_->setFocusPolicy(Qt::NoFocus);
     connect(Picture3_, &BoitePicture::clicked, this, &Av01::Picture3_Click);
 
     Picture1_ = picture("Picture1", this);
     Picture1_->setAutoSize(true);
-    Picture1_->setGeometry(rectTwips(300, 0, 3720, 1275));
+    Picture1_->setGeometry(Twips::rect(300, 0, 3720, 1275));
     connect(Picture1_, &BoitePicture::keyPressed, this, &Av01::Picture1_KeyPress);
     connect(Picture1_, &BoitePicture::mouseMoved, this, &Av01::Picture1_MouseMove);
 
     for (int i = 1; i <= 4; ++i) {
         auto* bouton = new BoutonImage(Picture1_);
         bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
-        bouton->setGeometry(rectTwips(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
+        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
                                       kTailleBouton, kTailleBouton));
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
@@ -192,7 +185,7 @@ void Av01::construitControles() {
 
     Label1_ = new QLabel(Picture1_);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setGeometry(rectTwips(550, 975, 990, 225));
+    Label1_->setGeometry(Twips::rect(550, 975, 990, 225));
     Label1_->setFrameShape(QFrame::Box);
     Label1_->setAlignment(Qt::AlignCenter);
     colore(Label1_, QColor(255, 255, 192));
@@ -201,7 +194,7 @@ void Av01::construitControles() {
     Label1_->hide();
 
     Picture2_ = picture("Picture2", Picture1_);
-    Picture2_->setGeometry(rectTwips(3450, 90, 195, 195));
+    Picture2_->setGeometry(Twips::rect(3450, 90, 195, 195));
     Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
     Picture2_->setCursor(Artwork::pointer());
     Picture2_->setFocusPolicy(Qt::NoFocus);
@@ -211,7 +204,7 @@ void Av01::construitControles() {
     // Outside the window's width: never seen, run from the popup menu.
     SSCommand7_ = new BoutonImage(this);
     SSCommand7_->setObjectName(QStringLiteral("SSCommand7"));
-    SSCommand7_->setGeometry(rectTwips(5500, 200, 885, 705));
+    SSCommand7_->setGeometry(Twips::rect(5500, 200, 885, 705));
     connect(SSCommand7_, &BoutonImage::clicked, this, &Av01::SSCommand7_Click);
 
     File1_ = new QListWidget(this);
@@ -254,11 +247,11 @@ void Av01::InitPrincipale() {
     Picture3_->setPicture(o1_->picture());
     resize(Picture1_->width() + Picture3_->width(), Picture1_->height());
     const int ecran = module_.screenWidthTwips();
-    move(tw(ecran - 300), tw(1275));
+    move(Twips::px(ecran - 300), Twips::px(1275));
 
-    identite_->move(identite_->x(), tw(915));
-    NewDoss_->move(NewDoss_->x(), tw(1305));
-    vignette_[1]->resize(vignette_[1]->width(), tw(1950));
+    identite_->move(identite_->x(), Twips::px(915));
+    NewDoss_->move(NewDoss_->x(), Twips::px(1305));
+    vignette_[1]->resize(vignette_[1]->width(), Twips::px(1950));
 
     Parametres& p = module_.parametres;
     if (!pointeListes()) {
@@ -274,7 +267,7 @@ void Av01::InitPrincipale() {
     repeintPanneaux(p.CouleurFond);
 
     if (p.TrayActif) {
-        move(tw(ecran), tw(1275));
+        move(Twips::px(ecran), Twips::px(1275));
         TrayIco_->add();
         TrayIco_->setPicture(module_.ti01().Img(1));
         TrayIco_->setTooltip(QStringLiteral("Varnotek - Ouvrir menu..."));
@@ -393,10 +386,10 @@ void Av01::SurvolBouton(int index) {
         return;
     const Survol& survol = kSurvols[static_cast<std::size_t>(index - 1)];
     BoutonImage* bouton = Lance_[static_cast<std::size_t>(index - 1)];
-    bouton->setGeometry(rectTwips(survol.gauche, kHautBouton, kTailleBouton, kTailleBouton));
+    bouton->setGeometry(Twips::rect(survol.gauche, kHautBouton, kTailleBouton, kTailleBouton));
     bouton->setBevelWidth(1);
     bouton->setRaised(true);
-    Label1_->setGeometry(rectTwips(survol.gauche + 200, 975, survol.largeurBulle, 225));
+    Label1_->setGeometry(Twips::rect(survol.gauche + 200, 975, survol.largeurBulle, 225));
     Label1_->setText(QString::fromUtf8(survol.texte));
     ajusteTaillePolice(Label1_);
     Label1_->show();

@@ -3,6 +3,7 @@
 #include "card/etatfiche.h"
 #include "shell/parametres.h"
 #include "shell/selectionencours.h"
+#include "shell/tableoutils.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -63,6 +65,10 @@ class ShellModule : public QObject {
     TableExt tableExt;
     SelectionEnCours selectionEnCours;
     EtatFiche etatFiche; // ChampsFiche, the card request and ChampActif
+    TableOutils tableOutils;
+    std::int16_t NbOutils = 0;
+    // The web entry that the internal browser shows.
+    std::int16_t OutilCourant = 0;
 
     // Windows by name ("av01", "av02", "fc01" ...). A window that is not open has no instance.
     void registerWindow(const QString& name, WindowFactory factory);

@@ -8,6 +8,7 @@
 #include "timelog/journaltemps.h"
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
+#include "widgets/twips.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,14 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-int px(int twips) {
-    return WinValues::twipsToPixels(twips);
-}
-
-void placer(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
 
 QColor couleurFond(const ShellModule& shell) {
     return WinValues::colourFromText(shell.parametres.CouleurFond)
@@ -39,7 +32,7 @@ void peindreFond(QWidget* w, const QColor& couleur) {
 
 QPixmap image(const QImage& i, int width, int height) {
     return QPixmap::fromImage(
-        i.scaled(px(width), px(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        i.scaled(Twips::px(width), Twips::px(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 Chrono chronoDeLaSelection(const ShellModule& shell) {
@@ -59,18 +52,18 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
 
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
-    placer(Picture1_, 0, 0, 3720, 1275);
+    Twips::place(Picture1_, 0, 0, 3720, 1275);
 
     Picture2_ = new QLabel(Picture1_);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
-    placer(Picture2_, 3450, 90, 195, 195);
+    Twips::place(Picture2_, 3450, 90, 195, 195);
     Picture2_->setPixmap(QPixmap::fromImage(Artwork::closePicture()));
     Picture2_->setCursor(Artwork::pointer());
     Picture2_->installEventFilter(this);
 
     AffDate_ = new QLabel(Picture1_);
     AffDate_->setObjectName(QStringLiteral("AffDate"));
-    placer(AffDate_, 120, 120, 3285, 300);
+    Twips::place(AffDate_, 120, 120, 3285, 300);
     AffDate_->setFrameShape(QFrame::Box);
     AffDate_->setAlignment(Qt::AlignCenter);
     QFont police(QStringLiteral("Comic Sans MS"));
@@ -79,7 +72,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
 
     SSPanel1_ = new QFrame(Picture1_);
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
-    placer(SSPanel1_, 120, 525, 1905, 555);
+    Twips::place(SSPanel1_, 120, 525, 1905, 555);
     SSPanel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     const QPixmap separateur = image(Artwork::separator(), 135, 360);
@@ -90,7 +83,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
         auto* place = new QLabel(SSPanel1_);
         place->setObjectName(QString::fromLatin1(noms[i]));
         const bool estSeparateur = noms[i][0] == 'p';
-        placer(place, gauches[i], 90, estSeparateur ? 135 : 225, 360);
+        Twips::place(place, gauches[i], 90, estSeparateur ? 135 : 225, 360);
         if (estSeparateur)
             place->setPixmap(separateur);
         else
@@ -100,7 +93,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     for (int d = 0; d < 10; ++d) {
         auto* c = new QLabel(this);
         c->setObjectName(QStringLiteral("Chiffre(%1)").arg(d));
-        placer(c, 0, 0, 225, 360);
+        Twips::place(c, 0, 0, 225, 360);
         c->setPixmap(image(Artwork::digit(d), 225, 360));
         c->hide();
         Chiffre_[static_cast<std::size_t>(d)] = c;
@@ -108,9 +101,9 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
 
     SSCommand2_ = new BoutonImage(Picture1_);
     SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
-    placer(SSCommand2_, 2100, 590, 1455, 435);
+    Twips::place(SSCommand2_, 2100, 590, 1455, 435);
     SSCommand2_->setPicture(QPixmap::fromImage(
-        Artwork::tickWithWord(QStringLiteral("VALIDER"), false, QSize(px(1455) - 4, px(435) - 4))));
+        Artwork::tickWithWord(QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
     SSCommand2_->setBevelWidth(1);
     SSCommand2_->setRaised(true);
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av02::EnregistreTemps);
@@ -125,7 +118,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
 
 void Av02::DemarreChrono() {
     // The window waits just beyond the right screen edge until its slide brings it in.
-    move(px(shell_.screenWidthTwips()), 0);
+    move(Twips::px(shell_.screenWidthTwips()), 0);
     resize(Picture1_->size());
     const QColor fond = couleurFond(shell_);
     peindreFond(SSPanel1_, fond);
