@@ -13,7 +13,9 @@
 #include "widgets/panneau3d.h"
 #include "widgets/twips.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QPixmapCache>
 
@@ -171,12 +174,14 @@ void Av01::construitControles() {
     Picture1_->setGeometry(Twips::rect(300, 0, 3720, 1275));
     connect(Picture1_, &BoitePicture::keyPressed, this, &Av01::Picture1_KeyPress);
     connect(Picture1_, &BoitePicture::mouseMoved, this, &Av01::Picture1_MouseMove);
+    connect(Picture1_, &BoitePicture::mousePressed, this,
+            [this](Qt::MouseButton button, const QPoint&) { Picture1_MouseDown(button); });
 
     for (int i = 1; i <= 4; ++i) {
         auto* bouton = new BoutonImage(Picture1_);
         bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
-        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
-                                      kTailleBouton, kTailleBouton));
+        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche,
+                                        kHautBouton, kTailleBouton, kTailleBouton));
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
         connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });
@@ -217,6 +222,19 @@ void Av01::construitControles() {
     TrayIco_ = new TrayIcon(this);
     TrayIco_->setObjectName(QStringLiteral("TrayIco"));
     connect(TrayIco_, &TrayIcon::toggleRequested, this, &Av01::BasculeFenetre);
+    connect(TrayIco_, &TrayIcon::menuRequested, this, &Av01::TrayIco_Menu);
+    // Its unload removes the tray icon at once, not when the deletion comes: a main window
+    // loaded again meanwhile must not find its predecessor's icon still in the tray.
+    connect(&module_, &ShellModule::windowUnloaded, this, [this](const QString& name) {
+        if (name == QLatin1String("av01"))
+            TrayIco_->remove();
+    });
+    // The menu outlives the main window: a main window already unloaded, whose deletion is
+    // still pending, leaves the choice to the one loaded after it.
+    connect(&module_.ti01(), &Ti01::mnuClick, this, [this](int index) {
+        if (module_.findWindow(QStringLiteral("av01")) == this)
+            ActionMenuTray(index);
+    });
 }
 
 // The built-in pictures of the controls that the skin left as they were: painting one that the
@@ -365,7 +383,14 @@ void Av01::Picture1_KeyPress(int characterCode) {
     fermeVignettesVisibles();
     module_.SortieAv98();
     module_.SortieAv04();
-    module_.showWindow(QStringLiteral("aprop"));
+    montreAPropos();
+}
+
+// Shown, and made the active window as a showing does on the desktop, so that an about box
+// already open comes in again and folds the main window again.
+void Av01::montreAPropos() {
+    if (QWidget* aprop = module_.showWindow(QStringLiteral("aprop")))
+        aprop->activateWindow();
 }
 
 void Av01::SSCommand7_Click() {
@@ -438,4 +463,66 @@ bool Av01::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label1_ && event->type() == QEvent::MouseMove)
         MouseOut();
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+// The items that only the tray menu shows: the four actions and "Quitter" with their separators.
+constexpr std::array<int, 7> kItemsDuTray = {0, 1, 2, 3, 4, 8, 9};
+} // namespace
+
+// The tray pop-up shows every item, the header's only the two settings entries; the items keep
+// the visibility last set, so each pop-up sets it first.
+void Av01::montreMenu(bool complet) {
+    Ti01& ti01 = module_.ti01();
+    for (int index : kItemsDuTray)
+        ti01.mnu(index)->setVisible(complet);
+    ti01.Menu()->popup(QCursor::pos());
+}
+
+void Av01::TrayIco_Menu() {
+    montreMenu(true);
+}
+
+void Av01::Picture1_MouseDown(Qt::MouseButton button) {
+    if (button == Qt::RightButton)
+        montreMenu(false);
+}
+
+void Av01::ActionMenuTray(int index) {
+    const Parametres& p = module_.parametres;
+    pointe(Dir1_, p.RepDocuments, QString(), QDir::Dirs);
+    module_.SortieAv98();
+    module_.SortieAprop();
+    module_.SortieAv04();
+    if (index == 1)
+        module_.SortieFc01();
+
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        module_.OuvreMenu();
+        module_.selectionEnCours.ActionEnCours = index + 1;
+        lettre_Click(0);
+        break;
+    case 3:
+        // The tools bar comes instead of the selection panel; the main window stays as it is.
+        module_.selectionEnCours.ActionEnCours = 4;
+        lettre_Click(0);
+        break;
+    case 5:
+        SSCommand7_Click();
+        break;
+    case 7:
+        fermeVignettesVisibles();
+        module_.SortieAv98();
+        module_.SortieAv04();
+        montreAPropos();
+        break;
+    case 9:
+        Picture2_Click();
+        break;
+    default:
+        break;
+    }
 }

@@ -44,6 +44,10 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void PasDeBold();
     // The tray icon's toggle: opens the window folded past the right edge, folds it otherwise.
     void BasculeFenetre();
+    // The tray icon's menu event: pops up the whole menu "Dossiers" at the pointer.
+    void TrayIco_Menu();
+    // The choice of the menu's item mnu(index).
+    void ActionMenuTray(int index);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +60,9 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void Picture3_Click();
     void Picture1_KeyPress(int characterCode);
     void Picture1_MouseMove(const QPoint& position);
+    void Picture1_MouseDown(Qt::MouseButton button);
+    void montreMenu(bool complet);
+    void montreAPropos();
     void Lance_Click(int index);
     void fermeVignettesVisibles();
 

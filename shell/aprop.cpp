@@ -1,0 +1,132 @@
+#include "shell/aprop.h"
+
+#include "images/artwork.h"
+#include "platform/winvalues.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/shellmodule.h"
+#include "widgets/boutonimage.h"
+#include "widgets/entreeactivation.h"
+#include "widgets/panneau3d.h"
+#include "widgets/twips.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString kNom = QStringLiteral("Varnotek");
+const QColor kBleuFonce = WinValues::colourFromNumber(0x800000);
+const QColor kGrisClair = WinValues::colourFromNumber(0xC0C0C0);
+
+QFont police(const char* nom, qreal points) {
+    QFont f(QString::fromLatin1(nom));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void couleurTexte(QLabel* label, const QColor& couleur) {
+    QPalette shades = label->palette();
+    shades.setColor(QPalette::WindowText, couleur);
+    label->setPalette(shades);
+}
+
+} // namespace
+
+Aprop::Aprop(ShellModule& module, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), module_(module) {
+    setObjectName(QStringLiteral("aprop"));
+    setWindowTitle(QStringLiteral("A propos de Varnotek"));
+    setFont(police("MS Sans Serif", 8.25));
+    construitControles();
+    new EntreeActivation(this, [this] { Form_Activate(); });
+    Form_Load();
+}
+
+void Aprop::construitControles() {
+    SSPanel1_ = new Panneau3D(this);
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    Twips::place(SSPanel1_, 0, 0, 3720, 3500);
+
+    const auto titre = [this](const char* nom, int gauche, int haut, const QColor& couleur) {
+        auto* label = new QLabel(kNom, SSPanel1_);
+        label->setObjectName(QString::fromLatin1(nom));
+        label->setFont(police("MS Sans Serif", 13.5));
+        label->setAlignment(Qt::AlignCenter);
+        couleurTexte(label, couleur);
+        Twips::place(label, gauche, haut, 1755, 360);
+        return label;
+    };
+    // The shadow first, so that the title is drawn over it.
+    Label2_ = titre("Label2", 265, 130, kGrisClair);
+    Label1_ = titre("Label1", 240, 105, kBleuFonce);
+
+    Image2_ = new QLabel(SSPanel1_);
+    Image2_->setObjectName(QStringLiteral("Image2"));
+    Twips::place(Image2_, 180, 450, 3375, 1974);
+    Image2_->setFrameShape(QFrame::Box);
+    Image2_->setScaledContents(true);
+    Image2_->setPixmap(QPixmap::fromImage(Artwork::aboutPicture()));
+
+    Image1_ = new QLabel(SSPanel1_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Twips::place(Image1_, 240, 2480, 500, 500);
+    Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1_->setPixmap(QPixmap::fromImage(Artwork::programImage(32)));
+
+    Etiquette1_ = new QLabel(QStringLiteral("Version 4.0"), SSPanel1_);
+    Etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    Twips::place(Etiquette1_, 790, 2540, 2700, 375);
+    Etiquette1_->setFont(police("Tahoma", 12));
+    Etiquette1_->setAlignment(Qt::AlignCenter);
+    Etiquette1_->setFrameShape(QFrame::Box);
+    couleurTexte(Etiquette1_, kBleuFonce);
+
+    SSPanel2_ = new Panneau3D(SSPanel1_);
+    SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
+    Twips::place(SSPanel2_, 180, 3045, 3375, 300);
+    SSPanel2_->setBevelOuter(Panneau3D::Relief::Inset);
+    SSPanel2_->setCaption(QStringLiteral("Auteur : Claire Montagnac"));
+
+    Commande1_ = new BoutonImage(SSPanel1_);
+    Commande1_->setObjectName(QStringLiteral("Commande1"));
+    Twips::place(Commande1_, 3360, 90, 270, 270);
+    Commande1_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
+    Commande1_->setBevelWidth(1);
+    Commande1_->setRaised(true);
+    Commande1_->setFocusPolicy(Qt::NoFocus);
+    connect(Commande1_, &BoutonImage::clicked, this, &Aprop::Commande1_Click);
+}
+
+// Waits just past the right screen edge, level with the main window's bottom edge.
+void Aprop::Form_Load() {
+    resize(SSPanel1_->size());
+    int haut = 0;
+    if (FenetrePrincipale* principale = module_.principale()) {
+        const QWidget* av01 = principale->fenetre();
+        haut = av01->y() + av01->height();
+    }
+    move(Twips::px(module_.screenWidthTwips()), haut);
+
+    const QString& couleurFond = module_.parametres.CouleurFond;
+    SSPanel1_->setBackgroundFromText(couleurFond);
+    SSPanel2_->setBackgroundFromText(couleurFond);
+    // A colour that is not a number leaves the label's own background.
+    if (const auto couleur = WinValues::colourFromText(couleurFond)) {
+        QPalette shades = Etiquette1_->palette();
+        shades.setColor(QPalette::Window, *couleur);
+        Etiquette1_->setPalette(shades);
+        Etiquette1_->setAutoFillBackground(true);
+    }
+}
+
+void Aprop::Form_Activate() {
+    module_.EntreeAprop();
+    module_.FermeMenu();
+}
+
+void Aprop::Commande1_Click() {
+    ShellModule& module = module_; // the slide-out unloads this window
+    module.SortieAprop();
+    if (!module.parametres.TrayActif)
+        module.OuvreMenu();
+}
