@@ -180,8 +180,8 @@ void Av01::construitControles() {
     for (int i = 1; i <= 4; ++i) {
         auto* bouton = new BoutonImage(Picture1_);
         bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
-        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche,
-                                        kHautBouton, kTailleBouton, kTailleBouton));
+        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
+                                      kTailleBouton, kTailleBouton));
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
         connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });
