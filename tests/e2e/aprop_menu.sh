@@ -3,8 +3,8 @@
 # main window pops the menu with its two settings entries; "A propos..." brings the about box in
 # at the right edge under the main window, which folds; the box's close button takes it away and
 # opens the main window again. With a tray host running, the tray icon's right click pops the
-# whole menu, whose first entry opens the main window on the list of every client, and its left
-# click folds the main window.
+# whole menu, whose first entry opens the main window on the list of every client and whose last
+# ends the program; its left click folds the main window.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -80,6 +80,7 @@ e2e_wait_exit "$pid"
 start_tray_host
 printf '[General]\r\nTrayIcon=Oui\r\n' >"$E2E_BIN/varnotek.ini"
 e2e_start varnotek
+pid=$E2E_LAST_PID
 main=$(e2e_wait_window Varnotek)
 e2e_wait_geometry "$main" "1920 85 268 85"
 read -r ix iy < <(wait_tray_icon)
@@ -94,4 +95,10 @@ e2e_wait_geometry "$main" "1652 85 268 210"
 # The left click folds the open main window wholly past the edge.
 xdotool mousemove --sync "$ix" "$iy" click 1
 e2e_wait_geometry "$main" "1920 85 268 85"
+
+# "Quitter", the last entry, ends the program.
+xdotool mousemove --sync "$ix" "$iy" click 3
+read -r mx my mw mh < <(menu_geometry)
+e2e_click $((mx + mw / 2)) $((my + mh - 10))
+e2e_wait_exit "$pid"
 e2e_pass
