@@ -3,6 +3,7 @@
 #include "shell/aprop.h"
 #include "widgets/panneau3d.h"
 
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ TEST(Aprop, ShowsTheNameWithItsShadowThePictureTheVersionAndTheAuthor) {
     auto* auteur = aprop->findChild<Panneau3D*>("SSPanel2");
     EXPECT_TRUE(auteur->caption().startsWith("Auteur : "));
     EXPECT_GT(auteur->caption().size(), QString("Auteur : ").size());
+
+    // Whatever face the desktop gives for the named ones, no caption is cut.
+    const auto tient = [](const QWidget* w, const QString& texte) {
+        return QFontMetrics(w->font()).horizontalAdvance(texte) <= w->contentsRect().width();
+    };
+    EXPECT_TRUE(tient(titre, titre->text()));
+    EXPECT_TRUE(tient(version, version->text()));
+    EXPECT_TRUE(tient(auteur, auteur->caption()));
 
     // The background colour on the two panels and the version.
     const QColor rouge(255, 0, 0);
