@@ -85,7 +85,7 @@ void Aprop::construitControles() {
     SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
     Twips::place(SSPanel2_, 180, 3045, 3375, 300);
     SSPanel2_->setBevelOuter(Panneau3D::Relief::Inset);
-    SSPanel2_->setCaption(QStringLiteral("Auteur : Claire Montagnac"));
+    SSPanel2_->setCaption(QStringLiteral("Auteur : l'équipe Varnotek"));
 
     Commande1_ = new BoutonImage(SSPanel1_);
     Commande1_->setObjectName(QStringLiteral("Commande1"));
