@@ -4,11 +4,11 @@
 #include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/winvalues.h"
-#include "shell/selectiontexte.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/selectiontexte.h"
 #include "widgets/twips.h"
 
 #include <QClipboard>

@@ -82,6 +82,9 @@ QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
     combo->setObjectName(QString::fromLatin1(nom));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is used as typed: completing "Mart" into a listed "Martin Paul" would send
+    // the time or the card to another client.
+    combo->setCompleter(nullptr);
     combo->setGeometry(place);
     return combo;
 }
@@ -145,6 +148,11 @@ void Selecteur::installe(QWidget* av01) {
     Image1_->setMouseTracking(true);
     connect(Image1_, &BoitePicture::clicked, this, [this] { lettre_Click(0); });
     connect(Image1_, &BoitePicture::mouseMoved, this, [this] { PasDeBold(); });
+}
+
+void Selecteur::iconeLettres(const QPixmap& icone) {
+    if (Image1_)
+        Image1_->setPicture(icone);
 }
 
 void Selecteur::construitLettresSiBesoin() {
@@ -492,14 +500,10 @@ void Selecteur::ValideChoix() {
 
     switch (action) {
     case 1: {
-        QWidget* av02 = module_.loadWindow(QStringLiteral("av02"));
         QPixmap fond;
-        if (av02 && fond.load(QDir(p.RepSkin).filePath(QStringLiteral("fond.bmp")))) {
-            if (auto* boite = enfant<BoitePicture>(av02, QStringLiteral("Picture1")))
-                boite->setPicture(fond);
-            else if (auto* label = enfant<QLabel>(av02, QStringLiteral("Picture1")))
-                label->setPixmap(fond);
-        }
+        if (module_.loadWindow(QStringLiteral("av02")) &&
+            fond.load(QDir(p.RepSkin).filePath(QStringLiteral("fond.bmp"))))
+            module_.poseFond(QStringLiteral("av02"), fond);
         module_.showWindow(QStringLiteral("av02"));
         break;
     }
