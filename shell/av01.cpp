@@ -11,6 +11,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QCoreApplication>
@@ -28,18 +29,6 @@
 #include <optional>
 
 namespace {
-
-// The hint's widths were made for a narrow 8-point face; where the desktop substitutes a wider
-// one, the face shrinks until the caption fits instead of being cut at both ends.
-void ajusteTaillePolice(QLabel* label) {
-    QFont police(QStringLiteral("MS Sans Serif"));
-    const int place = label->contentsRect().width() - 2;
-    int taille = 11;
-    police.setPixelSize(taille);
-    while (taille > 7 && QFontMetrics(police).horizontalAdvance(label->text()) > place)
-        police.setPixelSize(--taille);
-    label->setFont(police);
-}
 
 // The hover hints under the launch buttons: button Left, hint Width and caption.
 struct Survol {
@@ -109,6 +98,8 @@ Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(modu
     setObjectName(QStringLiteral("av01"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Varnotek"));
+    // The face the window was drawn with; its controls, and the selector's, take it from it.
+    setFont(Polices::msSansSerif());
     construitControles();
     module_.setPrincipale(this);
     if (SelecteurInterface* selecteur = module_.selecteur())
@@ -405,7 +396,10 @@ void Av01::SurvolBouton(int index) {
     bouton->setRaised(true);
     Label1_->setGeometry(Twips::rect(survol.gauche + 200, 975, survol.largeurBulle, 225));
     Label1_->setText(QString::fromUtf8(survol.texte));
-    ajusteTaillePolice(Label1_);
+    // The hint's widths were made for the window's 8-point face; where another face stands in,
+    // it shrinks until the caption fits instead of being cut at both ends.
+    Label1_->setFont(QFont());
+    Polices::ajuste(Label1_);
     Label1_->show();
 }
 

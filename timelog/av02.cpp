@@ -8,6 +8,7 @@
 #include "timelog/journaltemps.h"
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QEvent>
@@ -128,6 +129,8 @@ void Av02::DemarreChrono() {
     peindreFond(SSPanel1_, fond);
     peindreFond(AffDate_, fond);
     AffDate_->setText(Chrono::texteDate(chrono_.instantDebut()));
+    // Where the desktop has no "Comic Sans MS", the face that stands in shrinks to the date.
+    Polices::ajuste(AffDate_);
     afficheDuree(0);
     Timer1_->start();
 }

@@ -2,11 +2,14 @@
 #include "clients/selecteur.h"
 #include "shell/av01fixture.h"
 #include "shell/fondhabillable.h"
+#include "support/libelles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +97,34 @@ TEST_F(SelecteurAv01Test, SkinDressesTheLetterIconAndTheStopwatch) {
     auto* av02 = dynamic_cast<FauxAv02*>(module->findWindow(u("av02")));
     ASSERT_TRUE(av02);
     EXPECT_EQ(av02->fond.toImage().convertToFormat(QImage::Format_RGB32), fond);
+}
+
+// Every caption of the main window and of the selector fits its label: the hints, the letters at
+// rest and highlighted, the list and new-name captions, and the error panel's messages.
+TEST_F(SelecteurAv01Test, EveryCaptionFitsItsLabel) {
+    Av01* av01 = chargeAvecIndex();
+    ASSERT_TRUE(av01);
+    const auto coupes = [av01] { return libellesCoupes(av01).join("; ").toStdString(); };
+    for (int i = 1; i <= 4; ++i) {
+        av01->SurvolBouton(i);
+        EXPECT_EQ(coupes(), "") << "hint " << i;
+    }
+    QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    for (int i = 1; i <= 26; ++i) {
+        QMouseEvent passage(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(
+            controle<QWidget>(av01, QStringLiteral("lettre(%1)").arg(i).toUtf8()), &passage);
+        EXPECT_EQ(coupes(), "") << "letter " << i;
+    }
+    QTest::mouseClick(controle<QWidget>(av01, "lettre(4)"), Qt::LeftButton);
+    EXPECT_EQ(coupes(), "") << "letters at rest and the selection panel";
+    for (const char* client : {"", "Nom/Prenom"}) {
+        controle<QComboBox>(av01, "Combo1")->setEditText(u(client));
+        QTest::mouseClick(controle<QWidget>(av01, "SSCommand3"), Qt::LeftButton);
+        ASSERT_TRUE(controle<QWidget>(av01, "Erreur")->isVisible());
+        EXPECT_EQ(coupes(), "") << "error for \"" << client << "\"";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fauxmonde.h"
 #include "shell/shellmodule.h"
+#include "support/libelles.h"
 #include "support/tempenv.h"
 #include "timelog/av02.h"
 
@@ -161,4 +162,9 @@ TEST_F(Av02Test, TheModuleHandsItsBackgroundToPicture1) {
     EXPECT_TRUE(shell_.poseFond("av02", fond));
     EXPECT_EQ(w->findChild<QLabel*>("Picture1")->pixmap().toImage(), fond.toImage());
     EXPECT_FALSE(shell_.poseFond("fc01", fond)); // not open
+}
+
+TEST_F(Av02Test, TheDateFitsItsLabel) {
+    Av02* w = ouvre();
+    EXPECT_EQ(libellesCoupes(w).join("; ").toStdString(), "");
 }
