@@ -4,11 +4,12 @@
 #include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/winvalues.h"
-#include "shell/selectiontexte.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
+#include "widgets/selectiontexte.h"
 #include "widgets/twips.h"
 
 #include <QClipboard>
@@ -113,6 +114,8 @@ Fc01::Fc01(std::unique_ptr<HoteFiche> hote, Forme forme, QWidget* parent)
     setObjectName(QStringLiteral("fc01"));
     setWindowTitle(QStringLiteral("Fiche Client"));
     setWindowIcon(QIcon(ImagesFiche::icone(32)));
+    // The face the window was drawn with; its controls take it from the window.
+    setFont(Polices::msSansSerif());
     construit();
     placeTabulations();
     new EntreeActivation(this, [this] { hote_->entreeFiche(); });
@@ -217,6 +220,7 @@ void Fc01::construit() {
         const int ly = by + ((!fond || p.telephone || aDroite) ? 75 : 0);
         Twips::place(label, lx, ly, std::max(0, bx - lx - 15), 240);
         label->setAutoFillBackground(!varnotek); // opaque in Quillet, see-through on the panel
+        Polices::ajuste(label);
 
         auto* b = new QLineEdit(dans);
         b->setObjectName(nomsBoites()[i]);
@@ -469,6 +473,8 @@ void Fc01::SurvolPressePapier(int index) {
     Label1_->raise();
     Twips::place(Label1_, b.left, 0, b.width, 225);
     Label1_->setText(QString::fromLatin1(b.caption));
+    Label1_->setFont(QFont()); // the window's face again, before it shrinks to this caption
+    Polices::ajuste(Label1_);
     Label1_->show();
     afficheInfos(QGuiApplication::clipboard()->text());
 }

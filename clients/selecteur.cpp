@@ -11,6 +11,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>
@@ -62,11 +63,16 @@ BoutonImage* bouton(QWidget* parent, const char* nom, const QRect& place, const 
     return b;
 }
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top) {
+// A label sized to its caption, but no wider than the room left of its box at `boite`: its face
+// shrinks when the caption would run into the box.
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top,
+                  int boite) {
     auto* label = new QLabel(texte, parent);
     label->setObjectName(QString::fromLatin1(nom));
     label->move(Twips::px(left), Twips::px(top));
     label->adjustSize();
+    label->resize(std::min(label->width(), Twips::px(boite - left - 15)), label->height());
+    Polices::ajuste(label);
     return label;
 }
 
@@ -82,6 +88,9 @@ QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
     combo->setObjectName(QString::fromLatin1(nom));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is used as typed: completing "Mart" into a listed "Martin Paul" would send
+    // the time or the card to another client.
+    combo->setCompleter(nullptr);
     combo->setGeometry(place);
     return combo;
 }
@@ -102,10 +111,19 @@ template <typename Construit> void construitDans(QWidget* panneau, Construit con
     }
 }
 
+QFont policeErreur() {
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(9.75);
+    police.setBold(true);
+    return police;
+}
+
 void styleLettre(QLabel* lettre, bool enRelief) {
-    QFont police = lettre->font();
+    // From the window's face each time: a letter shrunk to fit in bold grows back at rest.
+    QFont police = lettre->parentWidget()->font();
     police.setBold(enRelief);
     lettre->setFont(police);
+    Polices::ajuste(lettre);
     QPalette couleurs = lettre->palette();
     couleurs.setColor(QPalette::Window, enRelief ? QColor(255, 255, 0) : QColor(255, 255, 255));
     couleurs.setColor(QPalette::WindowText, enRelief ? QColor(255, 0, 0) : QColor(0, 0, 0));
@@ -145,6 +163,11 @@ void Selecteur::installe(QWidget* av01) {
     Image1_->setMouseTracking(true);
     connect(Image1_, &BoitePicture::clicked, this, [this] { lettre_Click(0); });
     connect(Image1_, &BoitePicture::mouseMoved, this, [this] { PasDeBold(); });
+}
+
+void Selecteur::iconeLettres(const QPixmap& icone) {
+    if (Image1_)
+        Image1_->setPicture(icone);
 }
 
 void Selecteur::construitLettresSiBesoin() {
@@ -203,9 +226,9 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     Bandeau_->setGeometry(Twips::rect(60, 150, 3855, 315));
 
     Saisie_ = panneau(vignette1, "Saisie", Twips::rect(60, 450, 3825, 975));
-    etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135);
+    etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135, 1155);
     Combo1_ = liste(Saisie_, "Combo1", Twips::rect(1155, 90, 2400, 315));
-    Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540);
+    Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540, 1155);
     Combo2_ = liste(Saisie_, "Combo2", Twips::rect(1155, 495, 2400, 315));
     Label3_->hide();
     Combo2_->hide();
@@ -214,9 +237,9 @@ void Selecteur::construitSelection(QWidget* vignette1) {
 
     identite_ = panneau(vignette1, "identite", Twips::rect(75, 915, 3825, 945));
     identite_->hide();
-    etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130);
+    etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130, 800);
     NOMtxt_ = zoneTexte(identite_, "NOMtxt", Twips::rect(800, 100, 2000, 315));
-    etiquette(identite_, "Label4", QStringLiteral("Prénom :"), 120, 535);
+    etiquette(identite_, "Label4", QStringLiteral("Prénom :"), 120, 535, 800);
     PRENOMtxt_ = zoneTexte(identite_, "PRENOMtxt", Twips::rect(800, 505, 2000, 315));
     connect(bouton(identite_, "SSCommand5", Twips::rect(3270, 120, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, this, [this] { AjouteClient(); });
@@ -225,7 +248,7 @@ void Selecteur::construitSelection(QWidget* vignette1) {
 
     NewDoss_ = panneau(vignette1, "NewDoss", Twips::rect(75, 1305, 3825, 555));
     NewDoss_->hide();
-    etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150);
+    etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150, 800);
     DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", Twips::rect(800, 120, 2000, 315));
     connect(bouton(NewDoss_, "SSCommand1", Twips::rect(3000, 110, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, this, [this] { NommeDossier(); });
@@ -248,10 +271,7 @@ void Selecteur::construitErreur(QWidget* av01) {
     Label2_->setGeometry(Twips::rect(750, 180, 2000, 540));
     Label2_->setAlignment(Qt::AlignCenter);
     Label2_->setWordWrap(true);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(9.75);
-    police.setBold(true);
-    Label2_->setFont(police);
+    Label2_->setFont(policeErreur());
     connect(bouton(Erreur_, "SSCommand8", Twips::rect(1470, 840, 330, 330), Artwork::tick()),
             &BoutonImage::clicked, Erreur_, &QWidget::hide);
     Lance0_ = bouton(Erreur_, "Lance(0)", Twips::rect(120, 120, 540, 540), QImage());
@@ -492,14 +512,10 @@ void Selecteur::ValideChoix() {
 
     switch (action) {
     case 1: {
-        QWidget* av02 = module_.loadWindow(QStringLiteral("av02"));
         QPixmap fond;
-        if (av02 && fond.load(QDir(p.RepSkin).filePath(QStringLiteral("fond.bmp")))) {
-            if (auto* boite = enfant<BoitePicture>(av02, QStringLiteral("Picture1")))
-                boite->setPicture(fond);
-            else if (auto* label = enfant<QLabel>(av02, QStringLiteral("Picture1")))
-                label->setPixmap(fond);
-        }
+        if (module_.loadWindow(QStringLiteral("av02")) &&
+            fond.load(QDir(p.RepSkin).filePath(QStringLiteral("fond.bmp"))))
+            module_.poseFond(QStringLiteral("av02"), fond);
         module_.showWindow(QStringLiteral("av02"));
         break;
     }
@@ -524,6 +540,8 @@ void Selecteur::afficheErreur(const QString& message) {
     if (auto* lance = enfant<BoutonImage>(av01_, QStringLiteral("Lance(%1)").arg(action)))
         Lance0_->setPicture(lance->picture());
     Label2_->setText(message);
+    Label2_->setFont(policeErreur());
+    Polices::ajuste(Label2_);
     Erreur_->show();
     Erreur_->raise();
 }

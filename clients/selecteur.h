@@ -29,6 +29,7 @@ class Selecteur : public QObject, public SelecteurInterface {
     void Lance_Click(int index) override; // ChoixAction
     void lettre_Click(int index) override;
     void PasDeBold() override;
+    void iconeLettres(const QPixmap& icone) override;
 
     void ValideChoix();
     void AjouteClient();

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils
   fonts-dejavu-core
   openbox trayer
+  fonts-wine
 )
 
 missing=()

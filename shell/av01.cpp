@@ -1,7 +1,7 @@
 #include "shell/av01.h"
 
-#include "clients/creerepertoires.h"
 #include "images/artwork.h"
+#include "platform/dialogs.h"
 #include "platform/profilestore.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
@@ -11,6 +11,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -31,18 +32,6 @@
 #include <optional>
 
 namespace {
-
-// The hint's widths were made for a narrow 8-point face; where the desktop substitutes a wider
-// one, the face shrinks until the caption fits instead of being cut at both ends.
-void ajusteTaillePolice(QLabel* label) {
-    QFont police(QStringLiteral("MS Sans Serif"));
-    const int place = label->contentsRect().width() - 2;
-    int taille = 11;
-    police.setPixelSize(taille);
-    while (taille > 7 && QFontMetrics(police).horizontalAdvance(label->text()) > place)
-        police.setPixelSize(--taille);
-    label->setFont(police);
-}
 
 // The hover hints under the launch buttons: button Left, hint Width and caption.
 struct Survol {
@@ -112,6 +101,8 @@ Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(modu
     setObjectName(QStringLiteral("av01"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Varnotek"));
+    // The face the window was drawn with; its controls, and the selector's, take it from it.
+    setFont(Polices::msSansSerif());
     construitControles();
     module_.setPrincipale(this);
     if (SelecteurInterface* selecteur = module_.selecteur())
@@ -180,8 +171,8 @@ void Av01::construitControles() {
     for (int i = 1; i <= 4; ++i) {
         auto* bouton = new BoutonImage(Picture1_);
         bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
-        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
-                                      kTailleBouton, kTailleBouton));
+        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche,
+                                        kHautBouton, kTailleBouton, kTailleBouton));
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
         connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });
@@ -272,14 +263,24 @@ void Av01::InitPrincipale() {
     vignette_[1]->resize(vignette_[1]->width(), Twips::px(1950));
 
     Parametres& p = module_.parametres;
-    if (!pointeListes()) {
-        // The documents root cannot be used: the user's documents folder takes its place, in
-        // the settings file too. When that cannot be used either, the lists stay empty and the
-        // program goes on.
-        p.RepDocuments = module_.RepMesDocuments();
-        ProfileStore(module_.settingsPath())
-            .write(QStringLiteral("Documents"), QStringLiteral("Chemin"), p.RepDocuments);
-        pointeListes();
+    const QString mesDocuments = module_.RepMesDocuments();
+    if (!pointeListes(mesDocuments)) {
+        // The documents root cannot be used: the user's documents folder takes its place, and
+        // is saved as the documents root once it works. A folder that cannot be used is never
+        // saved, and the user learns which one it is; the lists stay empty and the program
+        // goes on.
+        p.RepDocuments = mesDocuments;
+        if (pointeListes(mesDocuments)) {
+            ProfileStore(module_.settingsPath())
+                .write(QStringLiteral("Documents"), QStringLiteral("Chemin"), p.RepDocuments);
+        } else {
+            module_.dialogs().message(
+                QStringLiteral("Le dossier des documents ne peut pas être utilisé :\n%1\n"
+                               "Les dossiers et les fiches des clients ne pourront pas y être "
+                               "enregistrés.")
+                    .arg(QDir::toNativeSeparators(p.RepDocuments)),
+                QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
+        }
     }
 
     repeintPanneaux(p.CouleurFond);
@@ -294,9 +295,15 @@ void Av01::InitPrincipale() {
 
 // Makes the two top folders, then points the card list at the client-cards folder and the
 // folder list at the documents root. False when either cannot be listed.
-bool Av01::pointeListes() {
+// A new account or a bare desktop may have no documents folder yet: the user's documents folder
+// is made, with its parents, when it is the documents root. Any other root that is missing may
+// be a drive that is not there, and is left for the fallback.
+bool Av01::pointeListes(const QString& mesDocuments) {
     const Parametres& p = module_.parametres;
-    CreeRepertoires(p.RepDocuments, p.RepDossiers, p.RepFiches);
+    if (!p.RepDocuments.trimmed().isEmpty() &&
+        QDir::cleanPath(p.RepDocuments) == QDir::cleanPath(mesDocuments))
+        QDir().mkpath(p.RepDocuments);
+    module_.CreeRepertoires();
     const QString fiches = p.RepDocuments + QLatin1Char('/') + p.RepFiches;
     const bool fichesOk = pointe(File1_, fiches, QStringLiteral("*.vcf"), QDir::Files);
     const bool racineOk = pointe(Dir1_, p.RepDocuments, QString(), QDir::Dirs);
@@ -353,11 +360,9 @@ void Av01::chargeSkin(const QString& repSkin, const QString& couleurFond) {
             Lance_[static_cast<std::size_t>(i - 1)]->setPicture(*bouton);
     }
     // The letter strip's icon belongs to the selector; it takes the second button's picture.
-    if (const auto icone = image(repSkin, "bouton2.bmp")) {
-        if (auto* box = vignette_[0]->findChild<BoitePicture*>(QStringLiteral("Image1")))
-            box->setPicture(*icone);
-        else if (auto* label = vignette_[0]->findChild<QLabel*>(QStringLiteral("Image1")))
-            label->setPixmap(*icone);
+    if (SelecteurInterface* selecteur = module_.selecteur()) {
+        if (const auto icone = image(repSkin, "bouton2.bmp"))
+            selecteur->iconeLettres(*icone);
     }
 }
 
@@ -416,7 +421,10 @@ void Av01::SurvolBouton(int index) {
     bouton->setRaised(true);
     Label1_->setGeometry(Twips::rect(survol.gauche + 200, 975, survol.largeurBulle, 225));
     Label1_->setText(QString::fromUtf8(survol.texte));
-    ajusteTaillePolice(Label1_);
+    // The hint's widths were made for the window's 8-point face; where another face stands in,
+    // it shrinks until the caption fits instead of being cut at both ends.
+    Label1_->setFont(QFont());
+    Polices::ajuste(Label1_);
     Label1_->show();
 }
 

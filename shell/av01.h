@@ -56,7 +56,7 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void construitControles();
     void InitPrincipale();
     void montreImagesIntegrees();
-    bool pointeListes();
+    bool pointeListes(const QString& mesDocuments);
     void Picture3_Click();
     void Picture1_KeyPress(int characterCode);
     void Picture1_MouseMove(const QPoint& position);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPixmap;
 class QWidget;
 
 // The client and matter selector that lives on the main window. The program registers one with
@@ -26,4 +27,6 @@ class SelecteurInterface {
     virtual void lettre_Click(int index) = 0;
     // Puts the 26 letters back to their rest look.
     virtual void PasDeBold() = 0;
+    // The skin's picture for the letter strip's icon (its second launch button's picture).
+    virtual void iconeLettres(const QPixmap& icone) = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/winvalues.h"
 #include "shell/chargeurparametres.h"
 #include "shell/fenetreprincipale.h"
+#include "shell/fondhabillable.h"
 #include "shell/glissement.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
@@ -48,6 +49,11 @@ void ShellModule::setSelecteur(std::unique_ptr<SelecteurInterface> selecteur) {
     selecteur_ = std::move(selecteur);
 }
 
+void ShellModule::CreeRepertoires() const {
+    if (creeRepertoires_)
+        creeRepertoires_(parametres.RepDocuments, parametres.RepDossiers, parametres.RepFiches);
+}
+
 void ShellModule::retirePrincipale(FenetrePrincipale* principale) {
     if (principale_ == principale)
         principale_ = nullptr;
@@ -82,6 +88,14 @@ QWidget* ShellModule::showWindow(const QString& name) {
 QWidget* ShellModule::findWindow(const QString& name) const {
     const auto it = windows_.constFind(name);
     return it == windows_.constEnd() ? nullptr : it->data();
+}
+
+bool ShellModule::poseFond(const QString& name, const QPixmap& fond) {
+    auto* fenetre = dynamic_cast<FondHabillable*>(findWindow(name));
+    if (!fenetre)
+        return false;
+    fenetre->poseFond(fond);
+    return true;
 }
 
 void ShellModule::unloadWindow(const QString& name) {

@@ -17,6 +17,7 @@
 
 class Clock;
 class Dialogs;
+class QPixmap;
 class FenetrePrincipale;
 class SelecteurInterface;
 class Ti01;
@@ -92,8 +93,23 @@ class ShellModule : public QObject {
     void retirePrincipale(FenetrePrincipale* principale);
     FenetrePrincipale* principale() const { return principale_; }
 
+    // The making of the client-folders and client-cards folders under a documents root. The
+    // client folders own it; the program hands it in, since the shell sits below them. Without
+    // one, the start-up makes no folder.
+    using CreateurRepertoires = std::function<void(
+        const QString& repDocuments, const QString& repDossiers, const QString& repFiches)>;
+    void setCreeRepertoires(CreateurRepertoires createur) {
+        creeRepertoires_ = std::move(createur);
+    }
+    // Makes the two folders under RepDocuments, failures ignored.
+    void CreeRepertoires() const;
+
     // The hidden holder of the two tray pictures; it lives as long as the module.
     Ti01& ti01() const { return *ti01_; }
+
+    // Hands a background picture to the open window of that name, when it takes one. False when
+    // the window is not open or takes none.
+    bool poseFond(const QString& name, const QPixmap& fond);
 
     template <typename T> T* findWindowAs(const QString& name) const {
         return qobject_cast<T*>(findWindow(name));
@@ -157,6 +173,7 @@ class ShellModule : public QObject {
 
     ShellEnvironment environment_;
     std::unique_ptr<SelecteurInterface> selecteur_;
+    CreateurRepertoires creeRepertoires_;
     FenetrePrincipale* principale_ = nullptr;
     Ti01* ti01_ = nullptr; // child of the module
     QHash<QString, WindowFactory> factories_;

@@ -8,6 +8,7 @@
 #include "timelog/journaltemps.h"
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QEvent>
@@ -31,8 +32,8 @@ void peindreFond(QWidget* w, const QColor& couleur) {
 }
 
 QPixmap image(const QImage& i, int width, int height) {
-    return QPixmap::fromImage(
-        i.scaled(Twips::px(width), Twips::px(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(i.scaled(Twips::px(width), Twips::px(height), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation));
 }
 
 Chrono chronoDeLaSelection(const ShellModule& shell) {
@@ -102,8 +103,8 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     SSCommand2_ = new BoutonImage(Picture1_);
     SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
     Twips::place(SSCommand2_, 2100, 590, 1455, 435);
-    SSCommand2_->setPicture(QPixmap::fromImage(
-        Artwork::tickWithWord(QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
+    SSCommand2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
+        QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
     SSCommand2_->setBevelWidth(1);
     SSCommand2_->setRaised(true);
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av02::EnregistreTemps);
@@ -116,6 +117,10 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     DemarreChrono();
 }
 
+void Av02::poseFond(const QPixmap& fond) {
+    Picture1_->setPixmap(fond);
+}
+
 void Av02::DemarreChrono() {
     // The window waits just beyond the right screen edge until its slide brings it in.
     move(Twips::px(shell_.screenWidthTwips()), 0);
@@ -124,6 +129,8 @@ void Av02::DemarreChrono() {
     peindreFond(SSPanel1_, fond);
     peindreFond(AffDate_, fond);
     AffDate_->setText(Chrono::texteDate(chrono_.instantDebut()));
+    // Where the desktop has no "Comic Sans MS", the face that stands in shrinks to the date.
+    Polices::ajuste(AffDate_);
     afficheDuree(0);
     Timer1_->start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/fondhabillable.h"
 #include "timelog/chrono.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ class ShellModule;
 
 // The stopwatch: counts from its load for the client and matter chosen on the main window,
 // shows the elapsed time every second and logs it to the client's time log on its stop button.
-class Av02 : public QWidget {
+class Av02 : public QWidget, public FondHabillable {
     Q_OBJECT
   public:
     explicit Av02(ShellModule& shell, QWidget* parent = nullptr);
@@ -26,6 +27,9 @@ class Av02 : public QWidget {
     void EnregistreTemps();
     // The close box: drops the count.
     void FermeChrono();
+
+    // The background Picture1 takes the skin's header picture.
+    void poseFond(const QPixmap& fond) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

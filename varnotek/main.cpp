@@ -1,4 +1,4 @@
-#include "card/hotefichevarnotek.h"
+#include "clients/creerepertoires.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
 #include "platform/linuxregistry.h"
@@ -9,6 +9,7 @@
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
+#include "varnotek/hotefichevarnotek.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
     shell.registerWindow("aprop", [](ShellModule& s) { return std::make_unique<Aprop>(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
+    shell.setCreeRepertoires(&CreeRepertoires);
 
     // The main window starts closed at the right screen edge; the program ends when its close
     // picture unloads it and quits.

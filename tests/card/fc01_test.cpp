@@ -1,7 +1,7 @@
 #include "fc01essai.h"
 
 #include "card/fc01.h"
-#include "card/hotefichevarnotek.h"
+#include "varnotek/hotefichevarnotek.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"

@@ -1,11 +1,15 @@
 // The selector on the real main window: the launch buttons, the rolled panels and the OK.
 #include "clients/selecteur.h"
 #include "shell/av01fixture.h"
+#include "shell/fondhabillable.h"
+#include "support/libelles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,13 +18,21 @@ QString u(const char* texte) {
     return QString::fromUtf8(texte);
 }
 
+// A stopwatch that keeps the background picture it is handed.
+class FauxAv02 : public QWidget, public FondHabillable {
+  public:
+    void poseFond(const QPixmap& fond) override { this->fond = fond; }
+    QPixmap fond;
+};
+
 struct SelecteurAv01Test : Av01Fixture, ::testing::Test {
     SelecteurAv01Test() {
         env.makeFolder(u("docs/~fiches"));
         env.makeFolder(u("docs/~dossiers/Dupont,Jean/Bail"));
         for (const char* carte : {"Dupont,Jean.vcf", "Martin,Paul.vcf"})
             TextFile::writeLines(env.file(u("docs/~fiches/") + u(carte)), {u("BEGIN:VCARD")});
-        module->registerWindow(u("av02"), [](ShellModule&) { return std::make_unique<QWidget>(); });
+        module->registerWindow(u("av02"),
+                               [](ShellModule&) { return std::make_unique<FauxAv02>(); });
         module->setSelecteur(std::make_unique<Selecteur>(*module));
     }
 
@@ -61,6 +73,58 @@ TEST_F(SelecteurAv01Test, FromLaunchButtonToStopwatch) {
     ASSERT_TRUE(module->findWindow(u("av02")));
     EXPECT_TRUE(module->findWindow(u("av02"))->isVisible());
     EXPECT_FALSE(selection->isVisible()); // the main window folded
+}
+
+// The skin reaches the selector's letter icon and the stopwatch's background through their
+// owners, the selector and the stopwatch.
+TEST_F(SelecteurAv01Test, SkinDressesTheLetterIconAndTheStopwatch) {
+    env.makeFolder(u("skin"));
+    QImage bouton(24, 24, QImage::Format_RGB32);
+    bouton.fill(Qt::magenta);
+    ASSERT_TRUE(bouton.save(env.file(u("skin/bouton2.bmp")), "BMP"));
+    QImage fond(30, 20, QImage::Format_RGB32);
+    fond.fill(Qt::blue);
+    ASSERT_TRUE(fond.save(env.file(u("skin/fond.bmp")), "BMP"));
+    Av01* av01 = charge({u("[General]"), u("Tempo=0"), u("Skins=") + env.file(u("skin")),
+                         u("[Documents]"), u("Chemin=") + env.file(u("docs"))});
+    ASSERT_TRUE(av01);
+    EXPECT_EQ(controle<BoitePicture>(av01, "Image1")->picture().toImage(), bouton);
+
+    QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    QTest::keyClicks(controle<QComboBox>(av01, "Combo1")->lineEdit(), u("Dupont Jean"));
+    QTest::keyClicks(controle<QComboBox>(av01, "Combo2")->lineEdit(), u("Bail"));
+    QTest::mouseClick(controle<QWidget>(av01, "SSCommand3"), Qt::LeftButton);
+    auto* av02 = dynamic_cast<FauxAv02*>(module->findWindow(u("av02")));
+    ASSERT_TRUE(av02);
+    EXPECT_EQ(av02->fond.toImage().convertToFormat(QImage::Format_RGB32), fond);
+}
+
+// Every caption of the main window and of the selector fits its label: the hints, the letters at
+// rest and highlighted, the list and new-name captions, and the error panel's messages.
+TEST_F(SelecteurAv01Test, EveryCaptionFitsItsLabel) {
+    Av01* av01 = chargeAvecIndex();
+    ASSERT_TRUE(av01);
+    const auto coupes = [av01] { return libellesCoupes(av01).join("; ").toStdString(); };
+    for (int i = 1; i <= 4; ++i) {
+        av01->SurvolBouton(i);
+        EXPECT_EQ(coupes(), "") << "hint " << i;
+    }
+    QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    for (int i = 1; i <= 26; ++i) {
+        QMouseEvent passage(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(
+            controle<QWidget>(av01, QStringLiteral("lettre(%1)").arg(i).toUtf8()), &passage);
+        EXPECT_EQ(coupes(), "") << "letter " << i;
+    }
+    QTest::mouseClick(controle<QWidget>(av01, "lettre(4)"), Qt::LeftButton);
+    EXPECT_EQ(coupes(), "") << "letters at rest and the selection panel";
+    for (const char* client : {"", "Nom/Prenom"}) {
+        controle<QComboBox>(av01, "Combo1")->setEditText(u(client));
+        QTest::mouseClick(controle<QWidget>(av01, "SSCommand3"), Qt::LeftButton);
+        ASSERT_TRUE(controle<QWidget>(av01, "Erreur")->isVisible());
+        EXPECT_EQ(coupes(), "") << "error for \"" << client << "\"";
+    }
 }
 
 } // namespace

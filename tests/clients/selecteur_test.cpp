@@ -1,5 +1,6 @@
 #include "clients/selecteur.h"
 #include "platform/winvalues.h"
+#include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
 #include "support/tempenv.h"
 #include "widgets/boitepicture.h"
@@ -90,6 +91,13 @@ std::unique_ptr<QWidget> principale(SelecteurInterface& selecteur, const QString
     return av01;
 }
 
+// A stopwatch that keeps the background picture it is handed.
+class FauxAv02 : public QWidget, public FondHabillable {
+  public:
+    void poseFond(const QPixmap& fond) override { this->fond = fond; }
+    QPixmap fond;
+};
+
 class SelecteurTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -112,11 +120,7 @@ class SelecteurTest : public ::testing::Test {
 
         for (const char* nom : {"av03", "av04", "fc01", "av98"})
             shell.registerWindow(u(nom), [](ShellModule&) { return std::make_unique<QWidget>(); });
-        shell.registerWindow(u("av02"), [](ShellModule&) {
-            auto av02 = std::make_unique<QWidget>();
-            (new BoitePicture(av02.get()))->setObjectName(u("Picture1"));
-            return av02;
-        });
+        shell.registerWindow(u("av02"), [](ShellModule&) { return std::make_unique<FauxAv02>(); });
         auto selecteur = std::make_unique<Selecteur>(shell);
         sel = selecteur.get();
         shell.setSelecteur(std::move(selecteur));
@@ -225,6 +229,30 @@ TEST_F(SelecteurTest, LetterStripListsTheClientsOfALetter) {
     EXPECT_EQ(w<QLabel>(u("lettre(14)"))->palette().color(QPalette::Window), QColor(255, 255, 255));
 }
 
+// A typed name is used exactly as typed, even where a listed name begins with it: the time or
+// the card must not go to another client or matter.
+TEST_F(SelecteurTest, TypedNamesAreNeverCompletedFromTheLists) {
+    clic(u("Lance(2)"));
+    av01->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(av01.get()));
+    QTest::mouseClick(combo1()->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(combo1()->lineEdit(), u("Mart"));
+    EXPECT_EQ(combo1()->currentText(), u("Mart"));
+    clic(u("SSCommand3"));
+    EXPECT_EQ(shell.selectionEnCours.ClientChoisi, u("Mart"));
+    EXPECT_EQ(shell.etatFiche.FicheClient, docs + u("/~fiches/Mart.vcf"));
+
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    QTest::mouseClick(combo2()->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(combo2()->lineEdit(), u("Ba"));
+    EXPECT_EQ(combo2()->currentText(), u("Ba"));
+    clic(u("SSCommand3"));
+    EXPECT_EQ(shell.selectionEnCours.DossierChoisi, u("Ba"));
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers/Dupont,Jean")),
+              QStringList({u("Achat"), u("Ba"), u("Bail")}));
+}
+
 TEST_F(SelecteurTest, PickedClientListsItsMatters) {
     clic(u("Lance(1)"));
     choisit(combo1(), u("Dupont Jean"));
@@ -296,7 +324,7 @@ TEST_F(SelecteurTest, OkOfTimeSpentMakesCardAndFoldersAndShowsTheStopwatch) {
     QWidget* av02 = shell.findWindow(u("av02"));
     ASSERT_TRUE(av02);
     EXPECT_TRUE(av02->isVisible());
-    EXPECT_EQ(av02->findChild<BoitePicture*>(u("Picture1"))->picture().size(), QSize(30, 20));
+    EXPECT_EQ(static_cast<FauxAv02*>(av02)->fond.size(), QSize(30, 20));
 
     // The card list is read again: the new client is listed at the next letter.
     clic(u("Lance(1)"));

@@ -174,15 +174,46 @@ TEST(Av01, UnusableDocumentsRootFallsBackToTheDocumentsFolderAndSavesIt) {
     EXPECT_EQ(av01->x(), 1900);
 }
 
-TEST(Av01, NoUsableDocumentsFolderAtAllKeepsRunningWithEmptyLists) {
+TEST(Av01, MissingDocumentsFolderIsMadeWithItsParents) {
+    // A new account: no documents folder, nor the folder above it. A configured root that is
+    // missing is not made (it may be a drive that is not there): the documents folder is.
+    for (const bool configure : {false, true}) {
+        Av01Fixture f;
+        const QString docs = f.env.file("nouveau/compte/Documents");
+        const QString absent = f.env.file("absent/racine");
+        f.registry.set(RegistryPaths::kPersonal, docs);
+        QStringList ini = {"[General]", "Tempo=300"};
+        if (configure)
+            ini << "[Documents]"
+                << "Chemin=" + absent;
+        Av01* av01 = f.charge(ini);
+        ASSERT_NE(av01, nullptr);
+        EXPECT_TRUE(QDir(docs + "/~dossiers").exists()) << configure;
+        EXPECT_TRUE(QDir(docs + "/~fiches").exists()) << configure;
+        EXPECT_FALSE(QDir(absent).exists());
+        EXPECT_EQ(f.module->parametres.RepDocuments, docs);
+        EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "File1")->property("Path").toString(),
+                  docs + "/~fiches/");
+        // The default is not written; a fallback that works is.
+        EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("Documents", "Chemin"),
+                  configure ? docs : QString());
+        EXPECT_TRUE(f.dialogues.messages.isEmpty()) << f.dialogues.messages.join('|').toStdString();
+    }
+}
+
+TEST(Av01, NoUsableDocumentsFolderIsNamedOnceAndNeverSaved) {
     Av01Fixture f;
     TextFile::writeLines(f.env.file("fichier"), {"x"});
-    f.registry.set(RegistryPaths::kPersonal, f.env.file("fichier/docs"));
-    Av01* av01 =
-        f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + f.env.file("fichier/a")});
+    const QString docs = f.env.file("fichier/docs");
+    f.registry.set(RegistryPaths::kPersonal, docs);
+    const QString chemin = f.env.file("fichier/a");
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + chemin});
     ASSERT_NE(av01, nullptr);
     EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
     EXPECT_EQ(Av01Fixture::controle<QListWidget>(av01, "File1")->count(), 0);
+    ASSERT_EQ(f.dialogues.messages.size(), 1);
+    EXPECT_TRUE(f.dialogues.messages[0].contains(docs)) << f.dialogues.messages[0].toStdString();
+    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("Documents", "Chemin"), chemin);
 }
 
 TEST(Av01, ColourThatIsNotANumberLeavesTheBuiltInColour) {

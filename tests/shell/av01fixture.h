@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/creerepertoires.h"
 #include "fakes.h"
 #include "platform/textfile.h"
 #include "platform/trayicon.h"
@@ -25,11 +26,13 @@ class FakeSelecteur : public SelecteurInterface {
     void Lance_Click(int index) override { lances.push_back(index); }
     void lettre_Click(int index) override { lettres.push_back(index); }
     void PasDeBold() override { ++pasDeBold; }
+    void iconeLettres(const QPixmap& icone) override { this->icone = icone; }
 
     std::vector<QWidget*> installes;
     std::vector<int> lances;
     std::vector<int> lettres;
     int pasDeBold = 0;
+    QPixmap icone;
 };
 
 // The main window registered with the module, loaded over a settings file of the test's
@@ -39,6 +42,7 @@ struct Av01Fixture : ShellFixture {
         env.makeFolder("prog/skins/DEFAUT");
         TextFile::writeLines(env.file("prog/skins/DEFAUT/couleur.txt"), {"15196135"});
         module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
+        module->setCreeRepertoires(&CreeRepertoires);
         for (const char* name : {"aprop", "av98", "av04"}) {
             module->registerWindow(QString::fromLatin1(name), [this, name](ShellModule&) {
                 shown.push_back(name);

@@ -4,6 +4,7 @@
 #include "platform/sound.h"
 #include "platform/tableregistry.h"
 #include "shell/shellmodule.h"
+#include "support/dialoguesnotes.h"
 #include "support/tempenv.h"
 
 #include <QStringList>
@@ -41,7 +42,7 @@ class FakeStarter : public ProgramStarter {
 };
 
 // A module over a temporary program folder, a table registry whose documents and autostart
-// folders lie in that folder too, a counting sound and a recording starter.
+// folders lie in that folder too, a counting sound, a recording starter and recording dialogs.
 struct ShellFixture {
     ShellFixture() {
         env.makeFolder(QStringLiteral("prog"));
@@ -52,6 +53,7 @@ struct ShellFixture {
         e.programFolder = env.file(QStringLiteral("prog"));
         e.registry = &registry;
         e.starter = &starter;
+        e.dialogs = &dialogues;
         e.slideSound = &sound;
         module = std::make_unique<ShellModule>(e);
     }
@@ -60,5 +62,6 @@ struct ShellFixture {
     TableRegistry registry;
     FakeSound sound;
     FakeStarter starter;
+    DialoguesNotes dialogues;
     std::unique_ptr<ShellModule> module;
 };

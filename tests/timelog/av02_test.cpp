@@ -1,5 +1,6 @@
 #include "fauxmonde.h"
 #include "shell/shellmodule.h"
+#include "support/libelles.h"
 #include "support/tempenv.h"
 #include "timelog/av02.h"
 
@@ -152,4 +153,18 @@ TEST_F(Av02Test, GlisseDansLEcranApresSaPremiereApparition) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w->geometry(), QRect(1920 - 248, 0, 248, 85));
     EXPECT_EQ(son_.lectures, 1);
+}
+
+TEST_F(Av02Test, TheModuleHandsItsBackgroundToPicture1) {
+    Av02* w = ouvre();
+    QPixmap fond(30, 20);
+    fond.fill(Qt::blue);
+    EXPECT_TRUE(shell_.poseFond("av02", fond));
+    EXPECT_EQ(w->findChild<QLabel*>("Picture1")->pixmap().toImage(), fond.toImage());
+    EXPECT_FALSE(shell_.poseFond("fc01", fond)); // not open
+}
+
+TEST_F(Av02Test, TheDateFitsItsLabel) {
+    Av02* w = ouvre();
+    EXPECT_EQ(libellesCoupes(w).join("; ").toStdString(), "");
 }

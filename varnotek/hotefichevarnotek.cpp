@@ -1,4 +1,4 @@
-#include "card/hotefichevarnotek.h"
+#include "varnotek/hotefichevarnotek.h"
 
 #include "card/fc01.h"
 #include "shell/shellmodule.h"

@@ -14,7 +14,8 @@ class SelectionTexte {
     // Acts on the given control. Each step is done on its own: a control without text still
     // gets its name recorded, and no control at all changes nothing.
     static void applique(QWidget* controle, QString& champActif);
-    // Runs the procedure every time the box takes the focus. champActif must outlive the box.
+    // Runs the procedure every time the box takes the focus from another control or window, not
+    // when its own context menu gives it back. champActif must outlive the box.
     static void surPriseDeFocus(QWidget* boite, QString& champActif);
 
     // The text without the space characters at its very start and end (other blanks stay).

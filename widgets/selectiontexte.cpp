@@ -1,26 +1,40 @@
-#include "shell/selectiontexte.h"
+#include "widgets/selectiontexte.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace {
 
-// Runs the focus procedure on its box's FocusIn; owned by the box.
+// Runs the focus procedure when its box takes the focus from another control or window; owned
+// by the box. The box's own context menu gives the focus back as it closes, before its entry
+// acts: selecting the whole field then would make "Paste" replace it and "Copy" take all of it.
 class FiltreFocus : public QObject {
   public:
     FiltreFocus(QWidget* boite, QString& champActif) : QObject(boite), champActif_(champActif) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn)
-            SelectionTexte::applique(qobject_cast<QWidget*>(watched), champActif_);
+        if (e->type() == QEvent::ContextMenu) {
+            menuOuvert_ = true;
+        } else if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            // A desktop that activates the menu as a window of its own gives the focus back as
+            // an activation of the box's window.
+            const bool retourDuMenu = raison == Qt::PopupFocusReason ||
+                                      (menuOuvert_ && raison == Qt::ActiveWindowFocusReason);
+            menuOuvert_ = false;
+            if (!retourDuMenu)
+                SelectionTexte::applique(qobject_cast<QWidget*>(watched), champActif_);
+        }
         return false;
     }
 
   private:
     QString& champActif_;
+    bool menuOuvert_ = false;
 };
 
 } // namespace
