@@ -63,7 +63,8 @@ constexpr int kTailleBouton = 600;
 // read twice gives the same picture object.
 std::optional<QPixmap> image(const QString& rep, const char* nom) {
     const QFileInfo fichier(QDir(rep).filePath(QString::fromUtf8(nom)));
-    if (!fichier.exists())
+    // A pipe or a device in a skin would block the picture reader: only files are read.
+    if (!fichier.isFile())
         return std::nullopt;
     const QString cle = QStringLiteral("varnotek-skin:%1:%2:%3")
                             .arg(fichier.absoluteFilePath())
@@ -175,8 +176,8 @@ void Av01::construitControles() {
     for (int i = 1; i <= 4; ++i) {
         auto* bouton = new BoutonImage(Picture1_);
         bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
-        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche, kHautBouton,
-                                      kTailleBouton, kTailleBouton));
+        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche,
+                                        kHautBouton, kTailleBouton, kTailleBouton));
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
         connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });

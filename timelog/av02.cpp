@@ -31,8 +31,8 @@ void peindreFond(QWidget* w, const QColor& couleur) {
 }
 
 QPixmap image(const QImage& i, int width, int height) {
-    return QPixmap::fromImage(
-        i.scaled(Twips::px(width), Twips::px(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(i.scaled(Twips::px(width), Twips::px(height), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation));
 }
 
 Chrono chronoDeLaSelection(const ShellModule& shell) {
@@ -102,8 +102,8 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     SSCommand2_ = new BoutonImage(Picture1_);
     SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
     Twips::place(SSCommand2_, 2100, 590, 1455, 435);
-    SSCommand2_->setPicture(QPixmap::fromImage(
-        Artwork::tickWithWord(QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
+    SSCommand2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
+        QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
     SSCommand2_->setBevelWidth(1);
     SSCommand2_->setRaised(true);
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av02::EnregistreTemps);
@@ -144,6 +144,8 @@ void Av02::AfficheChrono() {
 }
 
 void Av02::EnregistreTemps() {
+    if (enregistre_)
+        return;
     const QDateTime arret = shell_.clock().now();
     if (!JournalTemps::enregistre(chrono_, arret)) {
         // The time would be lost: say so and keep counting, so that a later stop logs it.
@@ -154,6 +156,7 @@ void Av02::EnregistreTemps() {
             QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
         return;
     }
+    enregistre_ = true;
     ShellModule& shell = shell_; // the slide-out unloads this window
     shell.SortieAv02();
     shell.OuvreMenu();
