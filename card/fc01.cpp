@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 // Where a box and its label stand: the background panel (or Quillet's window) or a frame.
@@ -224,6 +226,8 @@ void Fc01::construit() {
 
         auto* b = new QLineEdit(dans);
         b->setObjectName(nomsBoites()[i]);
+        // A card value is kept whole, however long: the box's default limit would cut it.
+        b->setMaxLength(std::numeric_limits<int>::max());
         Twips::place(b, bx, by, p.width, 285);
         SelectionTexte::surPriseDeFocus(b, hote_->etatFiche().ChampActif);
         boites_[i] = b;
@@ -328,9 +332,20 @@ void Fc01::afficheInfos(const QString& texte) {
 }
 
 void Fc01::litFiche(const QString& chemin) {
-    const bool lue = FichierVcard::LitFiche(chemin, hote_->etatFiche().Champs, hote_->dialecte());
+    const auto lecture = FichierVcard::Lit(chemin, hote_->etatFiche().Champs, hote_->dialecte());
     remplitBoites();
-    afficheInfos(lue ? QString() : QStringLiteral("La fiche n'a pas pu être lue : %1").arg(chemin));
+    pasUneFiche_ = lecture == FichierVcard::Lecture::PasUneFiche;
+    switch (lecture) {
+    case FichierVcard::Lecture::Lue:
+        afficheInfos(QString());
+        break;
+    case FichierVcard::Lecture::Illisible:
+        afficheInfos(QStringLiteral("La fiche n'a pas pu être lue : %1").arg(chemin));
+        break;
+    case FichierVcard::Lecture::PasUneFiche:
+        afficheInfos(QStringLiteral("Ce fichier n'est pas une fiche : %1").arg(chemin));
+        break;
+    }
 }
 
 void Fc01::AfficheFiche() {
@@ -383,17 +398,35 @@ QString Fc01::nomPropose() const {
            partie(boite(QStringLiteral("PRENOM1txt"))) + QStringLiteral(".vcf");
 }
 
+// The Save dialog, asked again while the chosen file's folder does not exist.
+std::optional<QString> Fc01::demandeFichier(const QString& propose) {
+    Dialogs::FileRequest demande;
+    demande.title = QStringLiteral("Enregistrer");
+    demande.filter = QStringLiteral("Fiche Client (*.vcf) |*.vcf");
+    demande.defaultExtension = QStringLiteral("vcf");
+    demande.fileName = propose;
+    for (;;) {
+        demande.initialFolder = dossierCourant_;
+        const auto choix = hote_->dialogs().saveFile(demande);
+        if (!choix)
+            return std::nullopt;
+        const QFileInfo fichier(*choix);
+        if (QFileInfo(fichier.absolutePath()).isDir())
+            return choix;
+        hote_->dialogs().message(
+            QStringLiteral("Le dossier %1 n'existe pas.").arg(fichier.absolutePath()),
+            QStringLiteral("Enregistrer"), Dialogs::Icon::Warning);
+        demande.fileName = fichier.fileName();
+    }
+}
+
 void Fc01::EnregistreFiche() {
     EtatFiche& etat = hote_->etatFiche();
     const bool dialogue = modeDialogue();
-    if (dialogue) {
-        Dialogs::FileRequest demande;
-        demande.title = QStringLiteral("Enregistrer");
-        demande.filter = QStringLiteral("Fiche Client (*.vcf) |*.vcf");
-        demande.defaultExtension = QStringLiteral("vcf");
-        demande.fileName = etat.FicheClient.trimmed().isEmpty() ? nomPropose() : etat.FicheClient;
-        demande.initialFolder = dossierCourant_;
-        const auto choix = hote_->dialogs().saveFile(demande);
+    // A file that is not a card is never replaced without the user naming it in the dialog.
+    if (dialogue || pasUneFiche_) {
+        const auto choix =
+            demandeFichier(etat.FicheClient.trimmed().isEmpty() ? nomPropose() : etat.FicheClient);
         if (!choix)
             return;
         QCoreApplication::processEvents();
@@ -406,20 +439,20 @@ void Fc01::EnregistreFiche() {
                                                    hote_->dialecte(), dialogue);
     switch (resultat) {
     case FichierVcard::ResultatEcriture::Echec:
-        if (!dialogue) {
-            // Closing now would drop the edits: the window stays open with them.
-            hote_->dialogs().message(
-                QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier\n%1\n"
-                               "Vos modifications restent dans la fenêtre.")
-                    .arg(etat.FicheClient.trimmed()),
-                QStringLiteral("Fiche Client"), Dialogs::Icon::Warning);
-        }
+        // Closing now would drop the edits: the window stays open with them.
+        hote_->dialogs().message(
+            QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier\n%1\n"
+                           "Vos modifications restent dans la fenêtre.")
+                .arg(etat.FicheClient.trimmed()),
+            QStringLiteral("Fiche Client"), Dialogs::Icon::Warning);
         return;
     case FichierVcard::ResultatEcriture::EnregistreeAvecMessage:
+        pasUneFiche_ = false;
         hote_->dialogs().message(FichierVcard::kMessageEnregistree, FichierVcard::kTitreEnregistree,
                                  Dialogs::Icon::Information);
         return;
     case FichierVcard::ResultatEcriture::Enregistree:
+        pasUneFiche_ = false;
         break;
     }
     if (!dialogue)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class BoitePicture;
 class BoutonImage;
@@ -66,11 +67,14 @@ class Fc01 : public QWidget {
     void afficheInfos(const QString& texte);
     QString nomPropose() const;
     void retientDossier(const QString& fichier);
+    std::optional<QString> demandeFichier(const QString& propose);
 
     std::unique_ptr<HoteFiche> hote_;
     Forme forme_;
     // The folder the dialogs open in: the program's folder, then that of the file last chosen.
     QString dossierCourant_;
+    // The file read last holds something other than a card: saving never replaces it unasked.
+    bool pasUneFiche_ = false;
 
     QWidget* surface_ = nullptr; // Fond in Varnotek, the window itself in Quillet
     Panneau3D* Fond_ = nullptr;

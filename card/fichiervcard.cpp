@@ -15,19 +15,46 @@ const QString FichierVcard::kTitreEnregistree = QStringLiteral("Enregistement");
 namespace {
 
 const QLatin1Char kSeparateur(';');
-const QLatin1String kSeparateurEchappe("\\;");
+const QLatin1Char kBarre('\\');
 
-// A ";" inside a name or address part is escaped so that it does not shift the parts after it.
-QString echappe(const QString& valeur) {
-    QString out = valeur;
-    out.replace(kSeparateur, kSeparateurEchappe);
+// The length of the run of backslashes that starts at `debut`.
+qsizetype barres(const QString& texte, qsizetype debut) {
+    qsizetype fin = debut;
+    while (fin < texte.size() && texte[fin] == kBarre)
+        ++fin;
+    return fin - debut;
+}
+
+// A ";" inside a name or address part is written "\;" so that it does not shift the parts
+// after it. Backslashes are doubled only where they stand just before a ";", the value's own or
+// the separator after it: "Dupont\" then "Jean" is written "Dupont\\;Jean". Any other
+// backslash is written as it is, so that cards written without escaping read as before.
+QString echappe(const QString& valeur, bool suiviDUnSeparateur) {
+    QString out;
+    out.reserve(valeur.size());
+    for (qsizetype i = 0; i < valeur.size();) {
+        if (valeur[i] == kBarre) {
+            const qsizetype n = barres(valeur, i);
+            const qsizetype apres = i + n;
+            const bool devantPointVirgule =
+                apres < valeur.size() ? valeur[apres] == kSeparateur : suiviDUnSeparateur;
+            out += QString(devantPointVirgule ? 2 * n : n, kBarre);
+            i = apres;
+            continue;
+        }
+        if (valeur[i] == kSeparateur)
+            out += kBarre;
+        out += valeur[i];
+        ++i;
+    }
     return out;
 }
 
 QString composants(std::initializer_list<const QString*> valeurs) {
     QStringList parts;
+    qsizetype reste = static_cast<qsizetype>(valeurs.size());
     for (const QString* valeur : valeurs)
-        parts << echappe(*valeur);
+        parts << echappe(*valeur, --reste > 0);
     return parts.join(kSeparateur);
 }
 
@@ -36,15 +63,47 @@ bool unSeulRempli(std::initializer_list<const QString*> valeurs) {
                        [](const QString* v) { return !v->isEmpty(); });
 }
 
-// The parts of an "N:" or "ADR" line. The line is cut at every ";" from `debut` on, except an
-// escaped "\;"; part 1 runs from the third character (after "N:") to the first cut, part k from
-// cut k - 1 to cut k or to the end of the line. Parts the line lacks are missing from the list.
+// A part's text as written back to its value: before a ";", 2k backslashes stand for k, and
+// 2k + 1 for k and an escaped ";". A run at the end of a part followed by a separator was
+// doubled too. Every other backslash is the value's own.
+QString desechappe(const QString& texte, bool suiviDUnSeparateur) {
+    QString out;
+    out.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size();) {
+        if (texte[i] != kBarre) {
+            out += texte[i++];
+            continue;
+        }
+        const qsizetype n = barres(texte, i);
+        const qsizetype apres = i + n;
+        if (apres < texte.size() && texte[apres] == kSeparateur) {
+            out += QString(n / 2, kBarre);
+            out += kSeparateur;
+            i = apres + 1;
+        } else {
+            out += QString(apres == texte.size() && suiviDUnSeparateur ? n / 2 : n, kBarre);
+            i = apres;
+        }
+    }
+    return out;
+}
+
+// The parts of an "N:" or "ADR" line. The line is cut at every ";" from `debut` on that follows
+// an even number of backslashes (none included); part 1 runs from the third character (after
+// "N:") to the first cut, part k from cut k - 1 to cut k or to the end of the line. Parts the
+// line lacks are missing from the list.
 class Decoupage {
   public:
     Decoupage(const QString& ligne, qsizetype debut) : ligne_(ligne) {
-        for (qsizetype i = std::max<qsizetype>(debut, 0); i < ligne.size(); ++i) {
-            if (ligne[i] == kSeparateur && !(i > 0 && ligne[i - 1] == QLatin1Char('\\')))
+        qsizetype barresAvant = 0;
+        for (qsizetype i = 0; i < ligne.size(); ++i) {
+            if (ligne[i] == kBarre) {
+                ++barresAvant;
+                continue;
+            }
+            if (i >= debut && ligne[i] == kSeparateur && barresAvant % 2 == 0)
                 coupes_.push_back(i);
+            barresAvant = 0;
         }
     }
 
@@ -53,11 +112,9 @@ class Decoupage {
         if (k > static_cast<int>(coupes_.size()) + 1)
             return std::nullopt;
         const qsizetype debut = k == 1 ? 2 : coupes_[k - 2] + 1;
-        const qsizetype fin =
-            k - 1 < static_cast<int>(coupes_.size()) ? coupes_[k - 1] : ligne_.size();
-        QString texte = debut < fin ? ligne_.mid(debut, fin - debut) : QString();
-        texte.replace(kSeparateurEchappe, QString(kSeparateur));
-        return texte;
+        const bool coupee = k - 1 < static_cast<int>(coupes_.size());
+        const qsizetype fin = coupee ? coupes_[k - 1] : ligne_.size();
+        return desechappe(debut < fin ? ligne_.mid(debut, fin - debut) : QString(), coupee);
     }
 
     void affecte(int k, QString& champ) const {
@@ -176,6 +233,82 @@ void finDePassage(ChampsFiche& c) {
     }
 }
 
+// A value the card's own lines cannot give back whole (a line break, a leading control
+// character of a phone or an e-mail, a second phone alone or equal to the first, Quillet's
+// encoded line break in a home address) is also written on a line of its own, read after
+// every other line: "X-VARNOTEK-TELWORK2:" and the value, a backslash, a line feed and a
+// carriage return in it written as backslash-backslash, backslash-n and backslash-r. Other
+// programs skip such lines; cards without them read as they always did.
+const QLatin1String kPrefixeExact("X-VARNOTEK-");
+
+QString echappeExact(const QString& valeur) {
+    QString out;
+    out.reserve(valeur.size());
+    for (const QChar c : valeur) {
+        if (c == kBarre)
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString desechappeExact(const QString& texte) {
+    QString out;
+    out.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] != kBarre || i + 1 == texte.size()) {
+            out += texte[i];
+            continue;
+        }
+        const QChar suivant = texte[++i];
+        if (suivant == QLatin1Char('n'))
+            out += QLatin1Char('\n');
+        else if (suivant == QLatin1Char('r'))
+            out += QLatin1Char('\r');
+        else if (suivant == kBarre)
+            out += kBarre;
+        else
+            out += kBarre + QString(suivant);
+    }
+    return out;
+}
+
+QString baliseExacte(std::size_t i) {
+    return kPrefixeExact + QLatin1String(ChampsFiche::kNoms[i]) + QLatin1Char(':');
+}
+
+// The exact values found, each where its line says; the last line of a field wins.
+void appliqueExactes(const QStringList& lignes, ChampsFiche& c) {
+    for (const QString& ligne : lignes) {
+        if (!ligne.startsWith(kPrefixeExact))
+            continue;
+        for (std::size_t i = 0; i < ChampsFiche::kOrder.size(); ++i) {
+            const QString balise = baliseExacte(i);
+            if (ligne.startsWith(balise)) {
+                c.*ChampsFiche::kOrder[i] = desechappeExact(ligne.mid(balise.size()));
+                break;
+            }
+        }
+    }
+}
+
+// A value on an ordinary line never breaks it: a line break there is written as a blank, and
+// the exact line gives the value back.
+QString surUneLigne(const QString& valeur) {
+    if (!valeur.contains(QLatin1Char('\n')) && !valeur.contains(QLatin1Char('\r')))
+        return valeur;
+    QString out = valeur;
+    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
 // The lines the reader keeps, in file order.
 QStringList lignesGardees(const QStringList& lignes, FichierVcard::Dialecte dialecte) {
     if (lignes.isEmpty() || lignes.front().isEmpty())
@@ -207,27 +340,38 @@ ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte
             traiteLigne(gardees[i], champs, dialecte);
         finDePassage(champs);
     }
+    appliqueExactes(gardees, champs);
     return champs;
 }
 
-bool FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte) {
+FichierVcard::Lecture FichierVcard::Lit(const QString& chemin, ChampsFiche& champs,
+                                        Dialecte dialecte) {
     champs = ChampsFiche{};
-    const auto lignes = TextFile::readLines(chemin);
+    const auto lignes = TextFile::readLines(chemin, kTailleMax);
     if (!lignes)
-        return false;
+        return Lecture::Illisible;
     champs = LitLignes(*lignes, dialecte);
-    return true;
+    const bool enTete = std::any_of(lignes->begin(), lignes->end(), [](const QString& ligne) {
+        return ligne.trimmed().compare(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive) == 0;
+    });
+    return enTete || lignes->isEmpty() ? Lecture::Lue : Lecture::PasUneFiche;
 }
 
-QStringList FichierVcard::Lignes(const ChampsFiche& c, Dialecte dialecte) {
+bool FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte) {
+    return Lit(chemin, champs, dialecte) != Lecture::Illisible;
+}
+
+// The card's ordinary lines, "END:VCARD" left out.
+QStringList FichierVcard::lignesOrdinaires(const ChampsFiche& c, Dialecte dialecte) {
     const bool quillet = dialecte == Dialecte::Quillet;
     QStringList lignes{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1")};
     const auto ajoute = [&lignes](const char* balise, const QString& valeur) {
         if (!valeur.isEmpty())
-            lignes << QLatin1String(balise) + valeur;
+            lignes << QLatin1String(balise) + surUneLigne(valeur);
     };
     if (unSeulRempli({&c.NOM, &c.PRENOM1, &c.PRENOM2, &c.GENRE}))
-        lignes << QStringLiteral("N:") + composants({&c.NOM, &c.PRENOM1, &c.PRENOM2, &c.GENRE});
+        lignes << QStringLiteral("N:") +
+                      surUneLigne(composants({&c.NOM, &c.PRENOM1, &c.PRENOM2, &c.GENRE}));
     ajoute("FN:", c.NOMTT);
     ajoute("TITLE:", c.TITRE);
     ajoute("ORG:", c.ORGANISATION);
@@ -242,14 +386,27 @@ QStringList FichierVcard::Lignes(const ChampsFiche& c, Dialecte dialecte) {
     ajoute("TEL;CELL;VOICE:", c.TELCELL2);
     if (unSeulRempli({&c.ADRHOMERUE, &c.ADRHOMECITY, &c.ADRHOMEDEP, &c.ADRHOMECP, &c.ADRHOMEPAYS}))
         lignes << QStringLiteral("ADR;HOME:;;") +
-                      composants({&c.ADRHOMERUE, &c.ADRHOMECITY, &c.ADRHOMEDEP, &c.ADRHOMECP,
-                                  &c.ADRHOMEPAYS});
+                      surUneLigne(composants({&c.ADRHOMERUE, &c.ADRHOMECITY, &c.ADRHOMEDEP,
+                                              &c.ADRHOMECP, &c.ADRHOMEPAYS}));
     if (unSeulRempli({&c.ADRWORKRUE, &c.ADRWORKCITY, &c.ADRWORKDEP, &c.ADRWORKCP, &c.ADRWORKPAYS}))
         lignes << QStringLiteral("ADR;WORK:;;") +
-                      composants({&c.ADRWORKRUE, &c.ADRWORKCITY, &c.ADRWORKDEP, &c.ADRWORKCP,
-                                  &c.ADRWORKPAYS});
+                      surUneLigne(composants({&c.ADRWORKRUE, &c.ADRWORKCITY, &c.ADRWORKDEP,
+                                              &c.ADRWORKCP, &c.ADRWORKPAYS}));
     ajoute("SPOUSE:", c.SPOUSE);
     ajoute("CHILDREN:", c.CHILDREN);
+    return lignes;
+}
+
+QStringList FichierVcard::Lignes(const ChampsFiche& c, Dialecte dialecte) {
+    QStringList lignes = lignesOrdinaires(c, dialecte);
+    // The ordinary lines are read back as the reader will; every field they do not give back
+    // whole gets its exact line.
+    const ChampsFiche relu = LitLignes(lignes + QStringList{QStringLiteral("END:VCARD")}, dialecte);
+    for (std::size_t i = 0; i < ChampsFiche::kOrder.size(); ++i) {
+        const QString& valeur = c.*ChampsFiche::kOrder[i];
+        if (relu.*ChampsFiche::kOrder[i] != valeur)
+            lignes << baliseExacte(i) + echappeExact(valeur);
+    }
     lignes << QStringLiteral("END:VCARD");
     return lignes;
 }
@@ -257,7 +414,9 @@ QStringList FichierVcard::Lignes(const ChampsFiche& c, Dialecte dialecte) {
 FichierVcard::ResultatEcriture FichierVcard::EcritFiche(const QString& chemin,
                                                         const ChampsFiche& champs,
                                                         Dialecte dialecte, bool command1Visible) {
-    if (!TextFile::writeLines(chemin, Lignes(champs, dialecte)))
+    // A card too big to be read again is not written.
+    const QByteArray octets = TextFile::encodeLines(Lignes(champs, dialecte));
+    if (octets.size() > kTailleMax || !TextFile::replaceAtomically(chemin, octets))
         return ResultatEcriture::Echec;
     return command1Visible ? ResultatEcriture::EnregistreeAvecMessage
                            : ResultatEcriture::Enregistree;
@@ -273,9 +432,10 @@ FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoi
     const qsizetype blanc = clientChoisi.indexOf(QLatin1Char(' '));
     const QString nom = blanc < 0 ? clientChoisi : clientChoisi.left(blanc);
     const QString prenom = blanc < 0 ? QString() : clientChoisi.mid(blanc + 1);
-    const QStringList lignes{
-        QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1"),
-        QStringLiteral("N:") + echappe(nom) + kSeparateur + echappe(prenom) + QStringLiteral(";;"),
-        QStringLiteral("FN:") + nom + QLatin1Char(' ') + prenom, QStringLiteral("END:VCARD")};
+    const QStringList lignes{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1"),
+                             QStringLiteral("N:") + echappe(nom, true) + kSeparateur +
+                                 echappe(prenom, true) + QStringLiteral(";;"),
+                             QStringLiteral("FN:") + nom + QLatin1Char(' ') + prenom,
+                             QStringLiteral("END:VCARD")};
     return TextFile::writeLines(chemin, lignes) ? ResultatStub::Creee : ResultatStub::Echec;
 }

@@ -13,12 +13,21 @@ class FichierVcard {
     enum class Dialecte { Varnotek, Quillet };
 
     enum class ResultatEcriture {
-        Echec,                  // the file could not be written; no message is shown
+        Echec,                  // not written; the file is left as it was
         Enregistree,            // written; the card window closes without a message
         EnregistreeAvecMessage, // written; the card window confirms with kMessageEnregistree
     };
 
     enum class ResultatStub { Existante, Creee, Echec };
+
+    enum class Lecture {
+        Lue,         // a card, or an empty file, read into the record
+        Illisible,   // no regular file that can be read (missing, folder, pipe, device, too big)
+        PasUneFiche, // read, but it holds text and no "BEGIN:VCARD" line: some other file
+    };
+
+    // A card is a few hundred bytes; a file above this is not read as one.
+    static constexpr qint64 kTailleMax = 8 * 1024 * 1024;
 
     static const QString kMessageEnregistree;
     static const QString kTitreEnregistree;
@@ -26,6 +35,8 @@ class FichierVcard {
     // Empties the record, then fills it from the file. False (record empty) when the file
     // cannot be read.
     static bool LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte);
+    // The same, telling a file that holds no card from a card.
+    static Lecture Lit(const QString& chemin, ChampsFiche& champs, Dialecte dialecte);
     // The same on lines already read, for callers that hold the text.
     static ChampsFiche LitLignes(const QStringList& lignes, Dialecte dialecte);
 
@@ -33,10 +44,14 @@ class FichierVcard {
     // window works through its Open and Save dialogs (its open button Command1 is visible).
     static ResultatEcriture EcritFiche(const QString& chemin, const ChampsFiche& champs,
                                        Dialecte dialecte, bool command1Visible);
+    // The card's lines; every record they are made from reads back from them unchanged.
     static QStringList Lignes(const ChampsFiche& champs, Dialecte dialecte);
 
     // The five-line card made for a new client at the selector's OK; an existing card is never
     // touched. Nothing is made for an empty or blank client name (Existante is then returned
     // too: there is nothing for the caller to re-read).
     static ResultatStub CreeFicheVide(const QString& clientChoisi, const QString& chemin);
+
+  private:
+    static QStringList lignesOrdinaires(const ChampsFiche& champs, Dialecte dialecte);
 };

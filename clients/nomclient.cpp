@@ -1,12 +1,20 @@
 #include "clients/nomclient.h"
 
+#include <QFile>
+
 namespace {
 
 const QLatin1Char kBlanc(' ');
 const QLatin1Char kVirgule(',');
+const QLatin1String kExtensionFiche(".vcf");
+
+// The longest file name the file systems take, in bytes of its stored form.
+constexpr qsizetype kNomMax = 255;
 
 // A name that would make a path leave its folder, or that the file system cannot hold.
 QString refusNom(const QString& nom) {
+    if (QFile::encodeName(nom).size() > kNomMax)
+        return QStringLiteral("Le nom est trop long ! ");
     if (nom.contains(QLatin1Char('/')))
         return QStringLiteral("Le nom ne doit pas contenir « / » ! ");
     if (nom.contains(QChar(u'\0')))
@@ -55,8 +63,13 @@ QString NomClient::RefusClient(const QString& affiche) {
     if (affiche.isEmpty())
         return QString();
     // The card file takes the stored name with ".vcf" after it, the client folder takes it
-    // without its outer blanks: only the folder can come out as "." or "..".
-    return refusNom(SansBlancs(NomStocke(affiche)));
+    // without its outer blanks: only the folder can come out as "." or "..", and the card's
+    // name is the longer of the two.
+    const QString stocke = NomStocke(affiche);
+    const QString refus = refusNom(SansBlancs(stocke));
+    if (!refus.isEmpty())
+        return refus;
+    return refusNom(stocke + kExtensionFiche);
 }
 
 QString NomClient::RefusDossier(const QString& dossier) {

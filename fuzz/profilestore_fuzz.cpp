@@ -1,5 +1,6 @@
 // Any bytes as a settings file: reading never faults, never gives more than 254 characters or a
-// line break, and a write or a section delete changes what it should and nothing else.
+// line break, and a write or a section delete changes what it should and nothing else. Every
+// write the store accepts reads back exactly the value written; one it refuses changes nothing.
 // The first line is the request: section, key, value, another section and key, tab-separated.
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
@@ -25,20 +26,6 @@ bool plain(const QString& name) {
             return false;
     }
     return true;
-}
-
-// What a value written as it is reads back as.
-QString readBack(const QString& written) {
-    QString value = written.trimmed();
-    if (value.size() >= 2) {
-        const QChar first = value.front();
-        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
-            value = value.mid(1, value.size() - 2);
-    }
-    qsizetype length = std::min<qsizetype>(value.size(), ProfileStore::kMaxValueLength);
-    if (length < value.size() && length > 0 && value.at(length - 1).isHighSurrogate())
-        --length;
-    return value.left(length);
 }
 
 void checkRead(const QStringList& lines, const QString& section, const QString& key) {
@@ -74,14 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool otherUntouched = plain(otherSection) && !sameName(otherSection, section);
 
     QStringList written = lines;
-    ProfileStore::applyToLines(written, {section, key, value});
+    const bool accepted = ProfileStore::applyToLines(written, {section, key, value});
     checkRead(written, section, key);
-    if (value.contains(QLatin1Char('\r')))
-        check(written == lines);
-    if (plain(section) && plain(key) && !value.contains(QLatin1Char('\r'))) {
-        check(ProfileStore::readFromLines(written, section, key) == readBack(value));
+    // A name the format holds as it is and a value a read can give are always accepted.
+    if (plain(section) && plain(key) && !value.contains(QLatin1Char('\r')) &&
+        value.size() <= ProfileStore::kMaxValueLength)
+        check(accepted);
+    if (accepted) {
+        check(ProfileStore::readFromLines(written, section, key) == value);
         if (otherUntouched)
             check(ProfileStore::readFromLines(written, otherSection, otherKey) == otherBefore);
+    } else {
+        check(written == lines);
     }
     // Lines are only ever replaced or added by a write.
     check(written.size() >= lines.size());

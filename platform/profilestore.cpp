@@ -48,15 +48,42 @@ QString capped(const QString& value) {
     return value.left(length);
 }
 
-// A line break inside a name or a value would split the line and could open a section of its
-// own, so such a change is refused.
-bool breaksLines(const QString& text) {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+// A name that its line cannot hold as it is: blank, or holding a line break, a bracket, "=",
+// or starting with ";" (a comment).
+bool badName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
+        return true;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('[') ||
+            c == QLatin1Char(']') || c == QLatin1Char('='))
+            return true;
+    }
+    return false;
 }
 
-bool breaksLines(const ProfileStore::Change& change) {
-    return breaksLines(change.section) || breaksLines(change.key.value_or(QString())) ||
-           breaksLines(change.value);
+// A change whose names or value the file could not give back as they are is refused: a line
+// break would split the line and could open a section of its own, and a read gives at most
+// 254 characters.
+bool refused(const ProfileStore::Change& change) {
+    if (badName(change.section))
+        return true;
+    if (!change.key)
+        return false;
+    return badName(*change.key) || change.value.contains(QLatin1Char('\n')) ||
+           change.value.contains(QLatin1Char('\r')) ||
+           change.value.size() > ProfileStore::kMaxValueLength;
+}
+
+// The value as written after "key=": within double quotes when a read would otherwise change
+// it (blanks at either end, or a pair of matching quotes around it).
+QString storedValue(const QString& value) {
+    const bool quoted = value.size() >= 2 &&
+                        (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+                        value.back() == value.front();
+    if (value.trimmed() == value && !quoted)
+        return value;
+    return QLatin1Char('"') + value + QLatin1Char('"');
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -108,28 +135,28 @@ QString ProfileStore::read(const QString& section, const QString& key) const {
     return readFromLines(*lines, section, key);
 }
 
-void ProfileStore::applyToLines(QStringList& lines, const Change& change) {
-    if (breaksLines(change))
-        return;
+bool ProfileStore::applyToLines(QStringList& lines, const Change& change) {
+    if (refused(change))
+        return false;
     const QString section = change.section.trimmed();
     const qsizetype header = findSection(lines, section);
     if (!change.key) {
         if (header >= 0)
             lines.erase(lines.begin() + header, lines.begin() + sectionEnd(lines, header));
-        return;
+        return true;
     }
     const QString key = change.key->trimmed();
-    const QString newLine = key + QLatin1Char('=') + change.value;
+    const QString newLine = key + QLatin1Char('=') + storedValue(change.value);
     if (header < 0) {
         lines << QLatin1Char('[') + section + QLatin1Char(']') << newLine;
-        return;
+        return true;
     }
     const qsizetype end = sectionEnd(lines, header);
     for (qsizetype i = header + 1; i < end; ++i) {
         const auto name = keyName(lines[i]);
         if (name && sameName(*name, key)) {
             lines[i] = newLine;
-            return;
+            return true;
         }
     }
     // After the section's last non-blank line, so that a blank line between sections stays.
@@ -137,11 +164,12 @@ void ProfileStore::applyToLines(QStringList& lines, const Change& change) {
     while (insertAt > header + 1 && lines[insertAt - 1].trimmed().isEmpty())
         --insertAt;
     lines.insert(insertAt, newLine);
+    return true;
 }
 
 bool ProfileStore::apply(const std::vector<Change>& changes) {
     for (const Change& change : changes) {
-        if (breaksLines(change))
+        if (refused(change))
             return false;
     }
     const auto existing = TextFile::readLines(path_);

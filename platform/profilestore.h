@@ -29,7 +29,11 @@ class ProfileStore {
     QString read(const QString& section, const QString& key) const;
 
     // False when the file could not be replaced (it is then left as it was), when it exists but
-    // cannot be read, or when a name or value holds a line break (nothing is written).
+    // cannot be read, or when the file could not give the change back as it is (nothing is
+    // written): a blank name, a name holding a line break, "[", "]" or "=" or starting with
+    // ";", a value holding a line break or longer than a read gives. A value with blanks at
+    // its ends, or within a pair of quotes, is written within double quotes so that it reads
+    // back unchanged.
     bool write(const QString& section, const QString& key, const QString& value);
     bool deleteSection(const QString& section);
     // Several changes gathered into one replacement of the file.
@@ -38,8 +42,8 @@ class ProfileStore {
     // The reading and editing rules on the file's lines, without touching the disk.
     static QString readFromLines(const QStringList& lines, const QString& section,
                                  const QString& key);
-    // A change whose section, key or value holds a line break leaves the lines as they are.
-    static void applyToLines(QStringList& lines, const Change& change);
+    // A change refused as above leaves the lines as they are and gives false.
+    static bool applyToLines(QStringList& lines, const Change& change);
 
   private:
     QString path_;

@@ -1,10 +1,17 @@
 #include "platform/textfile.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +31,67 @@ QString decodeLine(const QByteArray& line) {
     if (!utf8.hasError())
         return text;
     return TextFile::decodeWindows1252(line);
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descripteur {
+  public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    ~Descripteur() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return fd_; }
+    bool valide() const { return fd_ >= 0; }
+
+  private:
+    int fd_;
+};
+
+// Opened without waiting: a named pipe without a writer (or a reader) would otherwise block the
+// open itself. The caller then looks at what it opened.
+int ouvre(const QString& path, int flags, mode_t mode = 0) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The log opened for appending, made when missing; `cree` tells whether this call made it.
+int ouvreEnAjout(const QString& path, bool& cree) {
+    cree = false;
+    const int fd = ouvre(path, O_WRONLY | O_APPEND);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    const int nouveau = ouvre(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+    cree = nouveau >= 0;
+    return nouveau;
+}
+
+bool fichierOrdinaire(int fd, struct stat& info) {
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool ecritTout(int fd, const QByteArray& bytes) {
+    qsizetype fait = 0;
+    while (fait < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + fait, static_cast<size_t>(bytes.size() - fait));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        fait += n;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,15 +130,45 @@ QString TextFile::decode(const QByteArray& bytes) {
     return out;
 }
 
-std::optional<QString> TextFile::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+std::optional<QByteArray> TextFile::readBytes(const QString& path, qint64 maxBytes) {
+    const Descripteur fd(ouvre(path, O_RDONLY));
+    struct stat info {};
+    if (!fd.valide() || !fichierOrdinaire(fd.get(), info) || info.st_size > maxBytes)
         return std::nullopt;
-    return decode(file.readAll());
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(info.st_size));
+    char bloc[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), bloc, sizeof bloc);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        // A file that grows while it is read is held to the same bound.
+        if (out.size() + n > maxBytes)
+            return std::nullopt;
+        out.append(bloc, n);
+    }
+    return out;
 }
 
-std::optional<QStringList> TextFile::readLines(const QString& path) {
-    const auto text = read(path);
+std::optional<QString> TextFile::read(const QString& path, qint64 maxBytes) {
+    const auto bytes = readBytes(path, maxBytes);
+    if (!bytes)
+        return std::nullopt;
+    return decode(*bytes);
+}
+
+bool TextFile::isReadableFile(const QString& path) {
+    const Descripteur fd(ouvre(path, O_RDONLY));
+    struct stat info {};
+    return fd.valide() && fichierOrdinaire(fd.get(), info);
+}
+
+std::optional<QStringList> TextFile::readLines(const QString& path, qint64 maxBytes) {
+    const auto text = read(path, maxBytes);
     if (!text)
         return std::nullopt;
     QStringList lines = text->split(QLatin1Char('\n'));
@@ -93,10 +191,18 @@ QByteArray TextFile::encodeLines(const QStringList& lines) {
 }
 
 bool TextFile::replaceAtomically(const QString& path, const QByteArray& bytes) {
+    // A pipe, a device or a folder at the path is not replaced by a file (through a link too).
+    const QFileInfo cible(path);
+    if (cible.exists() && !cible.isFile())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The commit renames the temporary file even when its last buffered bytes could not be
+    // written (a full disk, the file-size limit): every write and the flush are checked here,
+    // before anything is renamed.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
@@ -108,10 +214,17 @@ bool TextFile::writeLines(const QString& path, const QStringList& lines) {
 }
 
 bool TextFile::appendLines(const QString& path, const QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    bool cree = false;
+    const Descripteur fd(ouvreEnAjout(path, cree));
+    struct stat info {};
+    if (!fd.valide() || !fichierOrdinaire(fd.get(), info))
         return false;
-    const QByteArray bytes = encodeLines(lines);
-    const bool written = file.write(bytes) == bytes.size();
-    return file.flush() && written;
+    if (ecritTout(fd.get(), encodeLines(lines)))
+        return true;
+    // Half a record would glue the next one onto it: the file goes back to what it held.
+    if (cree)
+        QFile::remove(path);
+    else if (::ftruncate(fd.get(), info.st_size) != 0)
+        qWarning("A file could not be cut back after a failed append");
+    return false;
 }

@@ -44,6 +44,9 @@ void DemarrageQuillet::ajouteMenuEdition() {
 }
 
 void DemarrageQuillet::AfficheFicheAutonome(const QString& ligneCommande) {
+    // A relative card path names a file of the folder Quillet was started from, not of the
+    // program's folder that becomes current below.
+    const QDir depart = QDir::current();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
@@ -55,6 +58,9 @@ void DemarrageQuillet::AfficheFicheAutonome(const QString& ligneCommande) {
     const LigneCommande ligne = LigneCommande::analyse(ligneCommande);
     if (ligne.carte) {
         etat_.FicheClient = ligne.FicheClient;
+        const QString chemin = ligne.FicheClient.trimmed();
+        if (!chemin.isEmpty() && QDir::isRelativePath(chemin))
+            etat_.FicheClient = depart.absoluteFilePath(chemin);
         QPoint place = fenetre_->pos();
         if (ligne.haut != 0)
             place.setY(Twips::px(ligne.haut));

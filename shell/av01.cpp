@@ -55,7 +55,8 @@ constexpr int kTailleBouton = 600;
 // read twice gives the same picture object.
 std::optional<QPixmap> image(const QString& rep, const char* nom) {
     const QFileInfo fichier(QDir(rep).filePath(QString::fromUtf8(nom)));
-    if (!fichier.exists())
+    // A pipe or a device in a skin would block the picture reader: only files are read.
+    if (!fichier.isFile())
         return std::nullopt;
     const QString cle = QStringLiteral("varnotek-skin:%1:%2:%3")
                             .arg(fichier.absoluteFilePath())

@@ -24,8 +24,7 @@ void Raccourci::RaccourciDemarrage(const Registry& registry, const QString& prog
     const auto path = cheminRaccourci(registry);
     if (!path)
         return;
-    QFile existing(*path);
-    if (existing.open(QIODevice::ReadOnly))
+    if (TextFile::isReadableFile(*path))
         return;
     // A session without an autostart folder yet gets one; a failure leaves things as they are.
     QDir().mkpath(QFileInfo(*path).absolutePath());

@@ -4,6 +4,7 @@
 #include "platform/programstarter.h"
 #include "platform/registry.h"
 #include "platform/sound.h"
+#include "platform/textfile.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
 #include "shell/chargeurparametres.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -297,7 +299,10 @@ void ShellModule::ChargeSkin() {
     // An icon made from a file reads every picture in it at once: one that holds none could not
     // be read, and the tray keeps the picture it had.
     const auto icone = [&rep](const char* nom) -> std::optional<QIcon> {
-        QIcon icon(QDir(rep).filePath(QLatin1String(nom)));
+        const QString chemin = QDir(rep).filePath(QLatin1String(nom));
+        if (!QFileInfo(chemin).isFile())
+            return std::nullopt;
+        QIcon icon(chemin);
         if (icon.isNull())
             return std::nullopt;
         return icon;
@@ -309,8 +314,8 @@ void ShellModule::ChargeSkin() {
 }
 
 void ShellModule::InstalleSkins() {
-    QFile couleur(programFile(QStringLiteral("skins/DEFAUT/couleur.txt")));
-    if (couleur.open(QIODevice::ReadOnly))
+    // A pipe or a device in its place is not a readable file, and looking never waits on it.
+    if (TextFile::isReadableFile(programFile(QStringLiteral("skins/DEFAUT/couleur.txt"))))
         return;
     // The companion writes the default skin and the tool icons beside the program. It is
     // waited for, within bounds, so that the skin it writes is applied at this very start. One

@@ -151,6 +151,8 @@ void Av02::AfficheChrono() {
 }
 
 void Av02::EnregistreTemps() {
+    if (enregistre_)
+        return;
     const QDateTime arret = shell_.clock().now();
     if (!JournalTemps::enregistre(chrono_, arret)) {
         // The time would be lost: say so and keep counting, so that a later stop logs it.
@@ -161,6 +163,7 @@ void Av02::EnregistreTemps() {
             QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
         return;
     }
+    enregistre_ = true;
     ShellModule& shell = shell_; // the slide-out unloads this window
     shell.SortieAv02();
     shell.OuvreMenu();

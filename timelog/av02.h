@@ -48,4 +48,7 @@ class Av02 : public QWidget, public FondHabillable {
     std::array<QLabel*, 10> Chiffre_{};
     BoutonImage* SSCommand2_ = nullptr;
     QTimer* Timer1_ = nullptr;
+    // Set once the stop is logged: the slide-out that follows lets clicks through, and a second
+    // VALIDER must not log the same time again.
+    bool enregistre_ = false;
 };

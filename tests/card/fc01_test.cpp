@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "shell/shellmodule.h"
+#include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -129,6 +131,36 @@ TEST_F(Fc01Varnotek, EnregistrementImpossibleGardeLaFenetreEtLesModifications) {
     EXPECT_EQ(octets(env_.file("bloc")), "");
 }
 
+// A file that holds no card is named as such and is never replaced unasked: the save goes
+// through the Save dialog.
+TEST_F(Fc01Varnotek, FichierQuiNEstPasUneFicheEnregistreParLeDialogue) {
+    const QByteArray programme = QByteArray("\x7f"
+                                            "ELF\x02\x01",
+                                            6) +
+                                 QByteArray(200, '\0');
+    QFile f(env_.file("Nomfamille,Prenom.vcf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(programme);
+    f.close();
+    Fc01* w = ouvre();
+    EXPECT_TRUE(w->findChild<Panneau3D*>("Infos")->caption().contains("n'est pas une fiche"));
+    w->findChild<QLineEdit*>("NOMtxt")->setText("Nomfamille");
+
+    dialogues_.reponses.enqueue(std::nullopt);
+    clique(w, "Command2");
+    ASSERT_EQ(dialogues_.enregistrements.size(), 1);
+    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")), programme);
+    ASSERT_EQ(shell_.findWindow("fc01"), w);
+
+    dialogues_.reponses.enqueue(env_.file("copie.vcf"));
+    clique(w, "Command2");
+    videEvenements();
+    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")), programme);
+    EXPECT_EQ(octets(env_.file("copie.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;;;\r\nEND:VCARD\r\n");
+    EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
+}
+
 TEST_F(Fc01Varnotek, OuvreAvecLeFocusSurEnregistrerPuisTabulationVersLaRue) {
     Fc01* w = ouvre();
     w->activateWindow();
@@ -214,6 +246,55 @@ TEST_F(Fc01Dialogue, EnregistrementAnnuleNEcritRien) {
     EXPECT_EQ(dialogues_.enregistrements.at(0).fileName, "a-b,c.vcf");
     EXPECT_TRUE(etat_.Champs.NOM.isEmpty());
     EXPECT_TRUE(dialogues_.messages.isEmpty());
+}
+
+// A save that cannot be written whole (here past the file-size limit, as on a full disk) says
+// so, keeps the window and its edits, and leaves the file as it was.
+TEST_F(Fc01Dialogue, EnregistrementSurDisquePleinLeDitEtGardeLAncienneFiche) {
+    const QByteArray ancienne = "BEGIN:VCARD\r\nN:Ancien;;;\r\nEND:VCARD\r\n";
+    QFile f(env_.file("a.vcf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ancienne);
+    f.close();
+    fenetre_.findChild<QLineEdit*>("NOMtxt")->setText(QString(200, 'N'));
+    dialogues_.reponses.enqueue(env_.file("a.vcf"));
+    {
+        LimiteTaille limite(static_cast<rlim_t>(ancienne.size()));
+        clique(&fenetre_, "Command2");
+    }
+    EXPECT_EQ(octets(env_.file("a.vcf")), ancienne);
+    ASSERT_EQ(dialogues_.messages.size(), 1);
+    EXPECT_TRUE(dialogues_.messages[0].contains("n'a pas pu être enregistrée"));
+    EXPECT_EQ(fenetre_.findChild<QLineEdit*>("NOMtxt")->text(), QString(200, 'N'));
+}
+
+// The Save dialog is asked again while the chosen folder does not exist.
+TEST_F(Fc01Dialogue, EnregistrerDansUnDossierAbsentEstRefuse) {
+    dialogues_.reponses.enqueue(env_.file("absent/b.vcf"));
+    dialogues_.reponses.enqueue(env_.file("b.vcf"));
+    clique(&fenetre_, "Command2");
+    ASSERT_EQ(dialogues_.enregistrements.size(), 2);
+    EXPECT_EQ(dialogues_.enregistrements[1].fileName, "b.vcf");
+    ASSERT_EQ(dialogues_.messages.size(), 2);
+    EXPECT_TRUE(dialogues_.messages[0].contains("absent"));
+    EXPECT_FALSE(QFileInfo::exists(env_.file("absent")));
+    EXPECT_TRUE(QFileInfo(env_.file("b.vcf")).isFile());
+    EXPECT_EQ(etat_.FicheClient, env_.file("b.vcf"));
+}
+
+// A value longer than a text box's default limit is kept whole.
+TEST_F(Fc01Dialogue, LongueValeurGardeeEntiere) {
+    const QString longue(40000, QLatin1Char('x'));
+    ASSERT_TRUE(TextFile::writeLines(env_.file("a.vcf"),
+                                     {"BEGIN:VCARD", "CHILDREN:" + longue, "END:VCARD"}));
+    dialogues_.reponses.enqueue(env_.file("a.vcf"));
+    clique(&fenetre_, "Command1");
+    EXPECT_EQ(fenetre_.findChild<QLineEdit*>("CHILDRENtxt")->text(), longue);
+    dialogues_.reponses.enqueue(env_.file("a.vcf"));
+    clique(&fenetre_, "Command2");
+    ChampsFiche relue;
+    ASSERT_TRUE(FichierVcard::LitFiche(env_.file("a.vcf"), relue, Dialecte::Quillet));
+    EXPECT_EQ(relue.CHILDREN, longue);
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #include "card/fichiervcard.h"
+#include "support/limitetaille.h"
 #include "support/tempenv.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +43,14 @@ ChampsFiche ficheComplete() {
     c.ADRWORKPAYS = QStringLiteral(";");
     c.TITRE = QStringLiteral("   ");
     return c;
+}
+
+QByteArray carteDe(const QByteArray& corps) {
+    return "BEGIN:VCARD\r\nVERSION:2.1\r\n" + corps + "END:VCARD\r\n";
+}
+
+QByteArray carte(const QByteArray& corps) {
+    return carteDe(corps);
 }
 
 // ---- Writers ----------------------------------------------------------------------------
@@ -115,6 +126,70 @@ TEST(FichierVcardEcriture, FailureIsReportedWithoutMessage) {
               FichierVcard::ResultatEcriture::Echec);
 }
 
+// Past the file-size limit, as on a full disk, the save fails and the old card stays whole.
+TEST(FichierVcardEcriture, FullDiskKeepsTheOldCard) {
+    TempEnv env;
+    const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+    const QByteArray ancienne = carteDe("N:Ancien;Nom;;\r\n");
+    ecritOctets(chemin, ancienne);
+    LimiteTaille limite(static_cast<rlim_t>(ancienne.size()));
+    EXPECT_EQ(FichierVcard::EcritFiche(chemin, ficheComplete(), Dialecte::Varnotek, false),
+              FichierVcard::ResultatEcriture::Echec);
+    EXPECT_EQ(litOctets(chemin), ancienne);
+}
+
+// Every record written reads back unchanged in both dialects, whatever its values hold. The
+// card keeps its ordinary lines; a value they cannot give back whole is added on a line of its
+// own, and a backslash before a separator is doubled.
+TEST(FichierVcardEcriture, EveryRecordWrittenReadsBackWhole) {
+    using C = ChampsFiche;
+    struct Cas {
+        const char* nom;
+        ChampsFiche champs;
+        QByteArray lignes; // the lines between VERSION and END, in Varnotek's dialect
+    };
+    const Cas cas[] = {
+        {"name ending in a backslash", fiche({{&C::NOM, "Dupont\\"}, {&C::PRENOM1, "Jean"}}),
+         "N:Dupont\\\\;Jean;;\r\n"},
+        {"street ending in a backslash keeps the city",
+         fiche({{&C::ADRHOMERUE, "C:\\"}, {&C::ADRHOMECITY, "Paris"}}),
+         "ADR;HOME:;;C:\\\\;Paris;;;\r\n"},
+        {"backslash before an escaped separator, last part ending in one",
+         fiche({{&C::NOM, "a\\;b"}, {&C::GENRE, "fin\\\\"}}), "N:a\\\\\\;b;;;fin\\\\\r\n"},
+        {"other backslashes are written as they are",
+         fiche({{&C::NOM, "C:\\dossier"}, {&C::URL, "\\\\serveur\\"}}),
+         "N:C:\\dossier;;;\r\nURL:\\\\serveur\\\r\n"},
+        {"line break pasted into a box",
+         fiche({{&C::NOM, "Dupont\nEND:VCARD"}, {&C::CHILDREN, "a\r\nb"}}),
+         "N:Dupont END:VCARD;;;\r\nCHILDREN:a b\r\n"
+         "X-VARNOTEK-NOM:Dupont\\nEND:VCARD\r\nX-VARNOTEK-CHILDREN:a\\r\\nb\r\n"},
+        {"leading control character of a phone",
+         fiche({{&C::TELWORK, "\t01"}, {&C::EMAIL1, "\x01\\a"}}),
+         "EMAIL;PREF;INTERNET:\x01\\a\r\nTEL;WORK;VOICE:\t01\r\n"
+         "X-VARNOTEK-EMAIL1:\x01\\\\a\r\nX-VARNOTEK-TELWORK:\t01\r\n"},
+        {"second phone alone, then equal to the first",
+         fiche({{&C::TELWORK2, "02"}, {&C::TELHOME, "03"}, {&C::TELHOME2, "03"}}),
+         "TEL;HOME;VOICE:03\r\nTEL;WORK;VOICE:02\r\nTEL;HOME;VOICE:03\r\n"
+         "X-VARNOTEK-TELWORK:\r\nX-VARNOTEK-TELWORK2:02\r\nX-VARNOTEK-TELHOME2:03\r\n"},
+        {"encoded line break in a home address", fiche({{&C::ADRHOMERUE, "1=0D=0A2"}}),
+         "ADR;HOME:;;1=0D=0A2;;;;\r\n"},
+    };
+    TempEnv env;
+    const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+    for (const Cas& c : cas) {
+        ASSERT_NE(FichierVcard::EcritFiche(chemin, c.champs, Dialecte::Varnotek, false),
+                  FichierVcard::ResultatEcriture::Echec);
+        EXPECT_EQ(litOctets(chemin), carteDe(c.lignes)) << c.nom;
+        for (Dialecte dialecte : {Dialecte::Varnotek, Dialecte::Quillet}) {
+            ASSERT_NE(FichierVcard::EcritFiche(chemin, c.champs, dialecte, false),
+                      FichierVcard::ResultatEcriture::Echec);
+            ChampsFiche lu;
+            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, dialecte));
+            EXPECT_EQ(lu, c.champs) << c.nom << " " << int(dialecte);
+        }
+    }
+}
+
 // ---- Readers ----------------------------------------------------------------------------
 
 struct CasLecture {
@@ -123,10 +198,6 @@ struct CasLecture {
     ChampsFiche varnotek;
     ChampsFiche quillet;
 };
-
-QByteArray carte(const QByteArray& corps) {
-    return "BEGIN:VCARD\r\nVERSION:2.1\r\n" + corps + "END:VCARD\r\n";
-}
 
 QByteArray longueCarte() {
     QByteArray corps;
@@ -232,6 +303,75 @@ TEST(FichierVcardLecture, EveryDialectReadsEveryOtherBackWhole) {
             ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, lecteur));
             EXPECT_EQ(lu, complete) << int(ecrivain) << " read by " << int(lecteur);
         }
+    }
+}
+
+// Cards written without escaping read as they always did: a backslash stays where it is, and
+// only an odd run of them before a ";" makes it part of the value.
+TEST(FichierVcardLecture, UnescapedCardsReadAsBefore) {
+    using C = ChampsFiche;
+    const struct {
+        QByteArray ligne;
+        ChampsFiche attendu;
+    } cas[] = {
+        {"N:C:\\dossier;Jean\\x;;\\",
+         fiche({{&C::NOM, "C:\\dossier"}, {&C::PRENOM1, "Jean\\x"}, {&C::GENRE, "\\"}})},
+        {"N:A\\;B;C", fiche({{&C::NOM, "A;B"}, {&C::PRENOM1, "C"}})},
+        {"ADR;WORK:;;\\\\serveur\\rue;Paris\\",
+         fiche({{&C::ADRWORKRUE, "\\\\serveur\\rue"}, {&C::ADRWORKCITY, "Paris\\"}})},
+        {"FN:fin\\", fiche({{&C::NOMTT, "fin\\"}})},
+        {"X-AUTRE-NOM:x", ChampsFiche{}},
+    };
+    TempEnv env;
+    const QString chemin = env.file(QStringLiteral("fiche.vcf"));
+    for (const auto& c : cas) {
+        ecritOctets(chemin, carteDe(c.ligne + "\r\n"));
+        for (Dialecte dialecte : {Dialecte::Varnotek, Dialecte::Quillet}) {
+            ChampsFiche lu;
+            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, dialecte));
+            EXPECT_EQ(lu, c.attendu) << c.ligne.toStdString();
+        }
+    }
+}
+
+// Only a regular file of a card's size is read; a file that holds text but no card is told
+// apart, and an empty file is an empty card.
+TEST(FichierVcardLecture, OnlyRegularFilesAreReadAndOtherFilesAreNamed) {
+    TempEnv env;
+    const QString tube = env.file(QStringLiteral("tube.vcf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ASSERT_TRUE(env.makeFolder(QStringLiteral("dossier.vcf")));
+    const QString enorme = env.file(QStringLiteral("enorme.vcf"));
+    {
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(FichierVcard::kTailleMax + 1));
+    }
+    const QString programme = env.file(QStringLiteral("ls"));
+    ecritOctets(programme, QByteArray("\x7f"
+                                      "ELF\x02\x01\x01\0\0\0",
+                                      10) +
+                               QByteArray(300, '\0'));
+    const QString vide = env.file(QStringLiteral("vide.vcf"));
+    ecritOctets(vide, "");
+    const QString bonne = env.file(QStringLiteral("bonne.vcf"));
+    ecritOctets(bonne, carteDe("N:Nom;;;\r\n"));
+
+    using L = FichierVcard::Lecture;
+    const struct {
+        QString chemin;
+        L attendu;
+    } cas[] = {{tube, L::Illisible},
+               {env.file(QStringLiteral("dossier.vcf")), L::Illisible},
+               {QStringLiteral("/dev/zero"), L::Illisible},
+               {enorme, L::Illisible},
+               {programme, L::PasUneFiche},
+               {vide, L::Lue},
+               {bonne, L::Lue}};
+    for (const auto& c : cas) {
+        ChampsFiche lu;
+        EXPECT_EQ(FichierVcard::Lit(c.chemin, lu, Dialecte::Quillet), c.attendu)
+            << c.chemin.toStdString();
     }
 }
 

@@ -74,6 +74,31 @@ TEST(NomClient, RefusesNamesThatLeaveTheirFolder) {
         EXPECT_TRUE(NomClient::RefusDossier(nom).isEmpty()) << nom.toStdString();
 }
 
+// A name the file system cannot hold is refused: 255 bytes at most in its stored form, the
+// card's name counting its ".vcf".
+TEST(NomClient, RefusesNamesTooLongForTheFileSystem) {
+    const QString e(1, QChar(0xE9)); // two bytes in UTF-8
+    struct Cas {
+        QString nom;
+        bool client;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {QString(251, 'a'), true, false}, // card "aaa….vcf": 255 bytes
+        {QString(252, 'a'), true, true},  // card: 256 bytes
+        // stored: 253 bytes, 257 with ".vcf"
+        {QString(120, 'a') + " " + e.repeated(66), true, true},
+        {QString(255, 'a'), false, false},
+        {QString(256, 'a'), false, true},
+        {e.repeated(128), false, true}, // 128 characters, 256 bytes
+    };
+    for (const Cas& c : cas) {
+        const QString refus =
+            c.client ? NomClient::RefusClient(c.nom) : NomClient::RefusDossier(c.nom);
+        EXPECT_EQ(!refus.isEmpty(), c.refuse) << c.nom.size() << (c.client ? " client" : " matter");
+    }
+}
+
 TEST(ListeClients, ListsByLetterInFileOrder) {
     ListeClients liste;
     liste.prend({u("Zola,Emile.vcf"), u("Étude,Prenom.vcf"), u("Seul.vcf"), u("martin,Jean.vcf"),

@@ -380,8 +380,13 @@ TEST_F(SelecteurTest, RefusedNamesMakeNothingAndSayWhy) {
         const char* client;
         const char* dossier;
     };
-    for (const Cas& c : {Cas{1, "..", "x"}, Cas{2, "a/b c", ""}, Cas{3, "Dupont Jean", "../../x"},
-                         Cas{3, "", ".."}, Cas{1, "Dupont Jean", "x/y"}}) {
+    // Names longer than a file name can be: nothing is made and no stop can then fail.
+    const std::string longClient = std::string(260, 'L') + " Jean";
+    const std::string longDossier(256, 'D');
+    for (const Cas& c :
+         {Cas{1, "..", "x"}, Cas{2, "a/b c", ""}, Cas{3, "Dupont Jean", "../../x"},
+          Cas{3, "", ".."}, Cas{1, "Dupont Jean", "x/y"}, Cas{1, longClient.c_str(), "x"},
+          Cas{1, "Dupont Jean", longDossier.c_str()}}) {
         clic(u("Lance(%1)").arg(c.action));
         QTest::keyClicks(combo1()->lineEdit(), u(c.client));
         if (c.action != 2)

@@ -1,5 +1,6 @@
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
+#include "support/limitetaille.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
 
@@ -182,6 +183,36 @@ TEST(ProfileStore, WriteThenReadRoundTrips) {
               "[General]\r\nSkins=/opt/varnotek/skins/DEFAUT\r\nTempo=0\r\n");
 }
 
+// Whatever value is written reads back as it was: one that the reading rules would change is
+// written within double quotes, which the rules drop. What the file cannot hold is refused.
+TEST(ProfileStore, EveryAcceptedWriteReadsBackExactly) {
+    TempEnv env;
+    ProfileStore store(env.file("varnotek.ini"));
+    for (const QString& value :
+         {QStringLiteral("/home/u/Dossier fini par un blanc "), QStringLiteral("\t tab"),
+          QStringLiteral("\"entre guillemets\""), QStringLiteral("'x'"), QStringLiteral("\""),
+          QStringLiteral(" "), QString(254, QLatin1Char('v'))}) {
+        ASSERT_TRUE(store.write("Documents", "Chemin", value)) << value.toStdString();
+        EXPECT_EQ(store.read("Documents", "Chemin"), value) << value.toStdString();
+    }
+    EXPECT_TRUE(store.write("Documents", "Chemin", " a "));
+    EXPECT_EQ(readBytes(store.path()), "[Documents]\r\nChemin=\" a \"\r\n");
+
+    const ProfileStore::Change refused[] = {
+        {"General", QStringLiteral("Couleur"), QString(255, QLatin1Char('v'))},
+        {"General", QStringLiteral("a=b"), "x"},
+        {"General", QStringLiteral(";Skins"), "x"},
+        {"General", QStringLiteral("[x]"), "x"},
+        {"General", QStringLiteral("  "), "x"},
+        {"Gen]eral", QStringLiteral("Couleur"), "x"},
+        {"", QStringLiteral("Couleur"), "x"},
+    };
+    for (const ProfileStore::Change& change : refused) {
+        EXPECT_FALSE(store.apply({change})) << change.key->toStdString();
+        EXPECT_EQ(readBytes(store.path()), "[Documents]\r\nChemin=\" a \"\r\n");
+    }
+}
+
 TEST(ProfileStore, DeletingFromAMissingFileCreatesNothing) {
     TempEnv env;
     ProfileStore store(env.file("varnotek.ini"));
@@ -215,6 +246,13 @@ TEST(ProfileStore, FailedWritesLeaveTheFileAsItWas) {
     ProfileStore crowded(longName);
     EXPECT_FALSE(crowded.write("General", "Index", "Non"));
     EXPECT_EQ(readBytes(longName), "[General]\r\nIndex=Oui\r\n");
+
+    // Past the file-size limit, as on a full disk, the settings file stays whole.
+    {
+        LimiteTaille limite(40);
+        EXPECT_FALSE(store.write("Documents", "Chemin", QString(200, QLatin1Char('c'))));
+    }
+    EXPECT_EQ(readBytes(path), "[General]\r\nIndex=Oui\r\n");
 
     // A settings path that is a folder cannot be read and is never replaced.
     ASSERT_TRUE(env.makeFolder("folder.ini"));

@@ -1,9 +1,15 @@
 #include "platform/textfile.h"
+#include "support/limitetaille.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(TextFile, DecodesEachLineAsUtf8OrWindows1252) {
     struct Case {
@@ -84,4 +90,65 @@ TEST(TextFile, AppendCreatesThenAddsAtTheEnd) {
     ASSERT_TRUE(TextFile::appendLines(path, {QStringLiteral("é"), "c"}));
     EXPECT_EQ(readBytes(path), "a\tb\r\n\xc3\xa9\r\nc\r\n");
     EXPECT_FALSE(TextFile::appendLines(env.file("Temps_Passés.prn/x"), {"a"}));
+}
+
+// Past the file-size limit (as on a full disk) a replacement keeps the old file whole and
+// leaves no temporary file behind, and an append leaves the file exactly as it was.
+TEST(TextFile, WritesThatCannotFinishLeaveTheFileAsItWas) {
+    TempEnv env;
+    const QString path = env.file("card.vcf");
+    writeBytes(path, "old\r\n");
+    const QByteArray big(4096, 'x');
+    {
+        LimiteTaille limite(64);
+        EXPECT_FALSE(TextFile::replaceAtomically(path, big));
+        EXPECT_FALSE(TextFile::appendLines(path, {QString(100, 'y')}));
+        EXPECT_FALSE(TextFile::appendLines(env.file("new.prn"), {QString(100, 'y')}));
+    }
+    EXPECT_EQ(readBytes(path), "old\r\n");
+    EXPECT_FALSE(QFile::exists(env.file("new.prn")));
+    EXPECT_EQ(QDir(env.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"card.vcf"});
+    // Within the limit both work.
+    LimiteTaille limite(64);
+    EXPECT_TRUE(TextFile::appendLines(path, {"a"}));
+    EXPECT_TRUE(TextFile::replaceAtomically(path, "new\r\n"));
+    EXPECT_EQ(readBytes(path), "new\r\n");
+}
+
+// A folder, a named pipe (with or without a program at its other end), a device or a file
+// larger than asked for is neither read nor written, and looking at it never waits.
+TEST(TextFile, OnlyRegularFilesAreReadOrWritten) {
+    TempEnv env;
+    const QString pipe = env.file("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pipeLu = env.file("pipe-lu");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipeLu).constData(), 0600), 0);
+    // A reader at the other end lets an open for writing through.
+    const int lecteur = ::open(QFile::encodeName(pipeLu).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    ASSERT_TRUE(env.makeFolder("folder"));
+    writeBytes(env.file("big"), QByteArray(2000, 'b'));
+
+    struct Case {
+        QString path;
+        qint64 max;
+    };
+    for (const Case& c : {Case{pipe, TextFile::kMaxBytes}, Case{pipeLu, TextFile::kMaxBytes},
+                          Case{env.file("folder"), TextFile::kMaxBytes},
+                          Case{"/dev/zero", TextFile::kMaxBytes}, Case{env.file("big"), 1000}}) {
+        EXPECT_FALSE(TextFile::readBytes(c.path, c.max).has_value()) << c.path.toStdString();
+        EXPECT_FALSE(TextFile::readLines(c.path, c.max).has_value()) << c.path.toStdString();
+    }
+    for (const QString& path : {pipe, pipeLu, env.file("folder")}) {
+        EXPECT_FALSE(TextFile::isReadableFile(path)) << path.toStdString();
+        EXPECT_FALSE(TextFile::appendLines(path, {"x"})) << path.toStdString();
+        EXPECT_FALSE(TextFile::replaceAtomically(path, "x")) << path.toStdString();
+    }
+    EXPECT_FALSE(TextFile::isReadableFile("/dev/null"));
+    EXPECT_FALSE(TextFile::appendLines("/dev/null", {"x"}));
+    ::close(lecteur);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(env.file("folder")).isDir());
+    EXPECT_TRUE(TextFile::isReadableFile(env.file("big")));
+    EXPECT_EQ(TextFile::readBytes(env.file("big"), 2000)->size(), 2000);
 }

@@ -10,11 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +86,50 @@ TEST(DemarrageQuillet, CarteIlisibleMontreUneFicheVideEtLeDit) {
     EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().contains("absente.vcf"));
     EXPECT_FALSE(w.modeDialogue());
     w.close();
+}
+
+// A relative path names a file of the folder Quillet was started from, for the read and for
+// the save, though the program's folder becomes current.
+TEST(DemarrageQuillet, CheminRelatifLuDansLeDossierDeDepart) {
+    TempEnv env;
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(env.path()));
+    ASSERT_TRUE(TextFile::writeLines("c.vcf", {"BEGIN:VCARD", "N:Relatif;;;", "END:VCARD"}));
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    q.AfficheFicheAutonome("c.vcf");
+    QDir::setCurrent(avant);
+    Fc01& w = q.fenetre();
+    EXPECT_EQ(w.findChild<QLineEdit*>("NOMtxt")->text(), "Relatif");
+    EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().isEmpty());
+    w.findChild<QLineEdit*>("PRENOM1txt")->setText("Jean");
+    QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(octets(env.file("c.vcf")), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Relatif;Jean;;\r\n"
+                                         "END:VCARD\r\n");
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+}
+
+// A device or a named pipe given as the card is a card that cannot be read: the window shows
+// an empty card and says so, without waiting or running out of memory.
+TEST(DemarrageQuillet, PeripheriqueOuTubeCommeCarteEstIlisible) {
+    TempEnv env;
+    const QString tube = env.file("tube.vcf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    for (const QString& chemin : {QStringLiteral("/dev/zero"), tube}) {
+        DialoguesNotes dialogues;
+        DemarrageQuillet q(dialogues);
+        q.AfficheFicheAutonome(chemin);
+        Fc01& w = q.fenetre();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().contains("n'a pas pu être lue"))
+            << chemin.toStdString();
+        // Its save cannot replace the pipe: it says so and the window stays.
+        QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(dialogues.messages.size(), 1) << chemin.toStdString();
+        EXPECT_TRUE(w.isVisible());
+        w.close();
+    }
+    EXPECT_FALSE(QFileInfo(tube).isFile());
 }
 
 TEST(DemarrageQuillet, MenuEditionCollerColle) {

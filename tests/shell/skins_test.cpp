@@ -3,8 +3,11 @@
 #include "images/artwork.h"
 #include "platform/profilestore.h"
 
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +96,33 @@ TEST(InstalleSkins, CompanionThatFailsStillRecordsTheDefaultFolders) {
     const ProfileStore store(f.module->settingsPath());
     EXPECT_EQ(store.read("General", "Skins"), f.env.file("prog") + "/skins/DEFAUT");
     EXPECT_EQ(store.read("General", "Icones"), f.env.file("prog") + "/icones");
+}
+
+// Named pipes in place of the skin's marker, its pictures and the settings file never hold
+// the start up: they are files that cannot be read, and the defaults apply.
+TEST(InstalleSkins, PipesInPlaceOfFilesNeverBlockTheStart) {
+    Av01Fixture f;
+    const auto tube = [&f](const QString& relatif) {
+        QFile::remove(f.env.file(relatif));
+        return mkfifo(QFile::encodeName(f.env.file(relatif)).constData(), 0600) == 0;
+    };
+    ASSERT_TRUE(tube("prog/skins/DEFAUT/couleur.txt"));
+    f.module->InstalleSkins();
+    EXPECT_EQ(f.starter.ran.size(), 1);
+
+    f.env.makeFolder("prog/skins/TUBES");
+    for (const char* nom : {"fond.bmp", "bouton1.bmp", "ouvrir.ico"})
+        ASSERT_TRUE(tube(QStringLiteral("prog/skins/TUBES/") + nom));
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "Skins=" + f.env.file("prog/skins/TUBES")});
+    ASSERT_NE(av01, nullptr);
+    EXPECT_EQ(Av01Fixture::controle<BoutonImage>(av01, "Lance(1)")->picture().toImage(),
+              QPixmap::fromImage(Artwork::launchButton(1)).toImage());
+
+    ASSERT_TRUE(QFile::remove(f.module->settingsPath()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(f.module->settingsPath()).constData(), 0600), 0);
+    f.module->parametres.VitesseAffichage = 99;
+    f.module->LitParametres();
+    EXPECT_EQ(f.module->parametres.VitesseAffichage, 10);
 }
 
 TEST(InstalleSkins, SkinWrittenByTheCompanionIsAppliedAtThatStart) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -102,6 +103,50 @@ TEST_F(Av02Test, ValiderEnregistreLeTempsEtFermeLeChronometre) {
     EXPECT_EQ(journal(), "Client\tDossier\tDate\tD\xC3\xA9"
                          "but\tTemps pass\xC3\xA9\r\n"
                          "Nomfamille Prenom\tContrat bail\t13/12/2011\t09:05:03\t01:14:57\r\n");
+    EXPECT_TRUE(dialogues_.messages.isEmpty());
+}
+
+namespace {
+
+// Clicks a button a second time as soon as the first click's handler lets events run.
+class SecondClic : public QObject {
+  public:
+    explicit SecondClic(QWidget* bouton) : bouton_(bouton) { bouton->installEventFilter(this); }
+    int seconds = 0;
+
+  protected:
+    bool eventFilter(QObject* cible, QEvent* e) override {
+        if (cible == bouton_ && e->type() == QEvent::MouseButtonRelease && !arme_) {
+            arme_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (bouton_) {
+                    ++seconds;
+                    QTest::mouseClick(bouton_, Qt::LeftButton);
+                }
+            });
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> bouton_;
+    bool arme_ = false;
+};
+
+} // namespace
+
+// The slide-out lets clicks through: a second VALIDER during it logs nothing more.
+TEST_F(Av02Test, DeuxiemeValiderPendantLaSortieNEnregistreRien) {
+    shell_.parametres.VitesseAffichage = 100;
+    Av02* w = ouvre();
+    horloge_.avance(60);
+    QWidget* bouton = w->findChild<QWidget*>("SSCommand2");
+    SecondClic second(bouton);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    videEvenements();
+    EXPECT_EQ(second.seconds, 1);
+    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(journal().count("\r\n"), 2); // the header and one record
     EXPECT_TRUE(dialogues_.messages.isEmpty());
 }
 

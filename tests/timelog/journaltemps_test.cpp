@@ -1,9 +1,14 @@
+#include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "timelog/chrono.h"
 #include "timelog/journaltemps.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,4 +86,35 @@ TEST(JournalTemps, JournalImpossibleAEcrireEstSignaleEtRienNEstCree) {
     const Chrono c("A", "", env.file("fichier") + "/client/", instant(2011, 12, 13, 9, 0, 0));
     EXPECT_FALSE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
     EXPECT_EQ(contenu(env.file("fichier")), "x");
+}
+
+// A stop that cannot be written whole (here past the file-size limit, as on a full disk) leaves
+// the log exactly as it was, so that the next record starts on a line of its own; a named pipe
+// in place of the log is a log that cannot be written, and never waited on.
+TEST(JournalTemps, ArretQuiNePeutSEcrireLaisseLeJournalIntact) {
+    TempEnv env;
+    const Chrono c("Dupont Jean", "Contrat", env.path() + "/", instant(2011, 12, 13, 9, 0, 0));
+    ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
+    const QByteArray avant = contenu(JournalTemps::fichier(env.path() + "/"));
+    {
+        LimiteTaille limite(static_cast<rlim_t>(avant.size() + 20));
+        EXPECT_FALSE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 2, 0)));
+    }
+    EXPECT_EQ(contenu(JournalTemps::fichier(env.path() + "/")), avant);
+    ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 3, 0)));
+    EXPECT_EQ(contenu(JournalTemps::fichier(env.path() + "/")),
+              avant + "Dupont Jean\tContrat\t13/12/2011\t09:00:00\t00:03:00\r\n");
+
+    env.makeFolder("tube");
+    const QString tube = JournalTemps::fichier(env.file("tube") + "/");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const Chrono t("A", "", env.file("tube") + "/", instant(2011, 12, 13, 9, 0, 0));
+    EXPECT_FALSE(JournalTemps::enregistre(t, instant(2011, 12, 13, 9, 1, 0)));
+    // With a program reading at its other end too.
+    const int lecteur = ::open(QFile::encodeName(tube).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    EXPECT_FALSE(JournalTemps::enregistre(t, instant(2011, 12, 13, 9, 1, 0)));
+    char octet;
+    EXPECT_LE(::read(lecteur, &octet, 1), 0);
+    ::close(lecteur);
 }
