@@ -7,8 +7,8 @@
 #   ...
 #   e2e_pass
 #
-# e2e_setup starts Xvfb on a free display (1920x1080x24), copies the bin folder to a temporary
-# folder ($E2E_BIN), makes a temporary HOME with XDG folders and a Documents folder, and sets a
+# e2e_setup starts Xvfb on a free display (1920x1080x24), copies the programs and their companion
+# files of the bin folder to a temporary folder ($E2E_BIN), makes a temporary HOME with XDG folders and a Documents folder, and sets a
 # trap that stops the programs and Xvfb and removes the temporary folders on exit.
 
 set -euo pipefail
@@ -58,6 +58,20 @@ e2e_start_xvfb() {
     e2e_fail "Xvfb did not start"
 }
 
+# e2e_copy_programs <bin folder> <destination>: copies the programs and their companion files
+# (the executables, the sound module, the slide sound), never what a user's run left there:
+# the settings file, skins/ and icones/ of the build's bin folder belong to whoever ran it.
+e2e_copy_programs() {
+    local source_bin="$1" destination="$2" f
+    mkdir -p "$destination"
+    for f in "$source_bin"/*; do
+        [[ -f "$f" ]] || continue
+        if [[ -x "$f" || "$f" == *.so || "$f" == *.wav ]]; then
+            cp -p "$f" "$destination/"
+        fi
+    done
+}
+
 # e2e_setup <bin folder>
 e2e_setup() {
     local source_bin="${1:?bin folder}"
@@ -66,7 +80,7 @@ e2e_setup() {
     chmod 700 "$E2E_TMP"
     trap e2e_cleanup EXIT
     E2E_BIN="$E2E_TMP/bin"
-    cp -a "$source_bin" "$E2E_BIN"
+    e2e_copy_programs "$source_bin" "$E2E_BIN"
     export HOME="$E2E_TMP/home"
     export XDG_CONFIG_HOME="$HOME/.config"
     export XDG_CACHE_HOME="$HOME/.cache"
