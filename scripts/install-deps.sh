@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
   fonts-dejavu-core
+  openbox trayer
 )
 
 # How long to wait for another package manager, in seconds.
