@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run and test Varnotek and Quillet.
-# Only what is missing is installed; safe to run again.
+# Only what is missing is installed; safe to run again. When another package manager holds the
+# lock (a new machine running its automatic updates), waits for it instead of failing.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
   openbox trayer
   fonts-wine
 )
+
+# How long to wait for another package manager, in seconds.
+lock_wait=${VARNOTEK_APT_LOCK_WAIT:-1800}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,5 +36,28 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# apt-get install waits for the dpkg lock itself with this option; apt-get update only honours
+# it for the dpkg lock, not for the lists lock, so it is retried while another one runs.
+apt_opts=(-o "DPkg::Lock::Timeout=$lock_wait")
+
+# Runs apt-get update, again every few seconds while another package manager holds the lists
+# lock; any other failure ends the script.
+update_started=$(date +%s)
+while :; do
+  if errors=$("${sudo_cmd[@]}" env LC_ALL=C apt-get "${apt_opts[@]}" update -qq 2>&1 >/dev/null); then
+    break
+  fi
+  if ! grep -q "Could not get lock" <<<"$errors"; then
+    echo "$errors" >&2
+    exit 1
+  fi
+  if [ $(($(date +%s) - update_started)) -ge "$lock_wait" ]; then
+    echo "$errors" >&2
+    echo "another package manager still holds the lock after ${lock_wait}s" >&2
+    exit 1
+  fi
+  echo "waiting for another package manager to finish..." >&2
+  sleep 5
+done
+"${sudo_cmd[@]}" apt-get "${apt_opts[@]}" install -y -qq --no-install-recommends "${missing[@]}"

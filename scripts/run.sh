@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Varnotek and starts it.
+# Builds only the programs and their companion files, in the shared build folder and without
+# changing its options, so that scripts/test.sh still builds and runs every current test there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOTEK_TESTS=OFF
-cmake --build build -j "$(nproc)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target varnotek quillet images slidesound varnotek_son
 exec ./build/bin/varnotek "$@"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything and runs every test: once as built,
 # once with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets briefly.
+# Every build folder is configured with the tests on and built whole, whatever an earlier
+# command (scripts/run.sh, a hand-made configuration) left in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,19 +11,20 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOTEK_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizers (ASan + UBSan)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNOTEK_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNOTEK_SANITIZE=ON \
+  -DVARNOTEK_TESTS=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if command -v clang++ >/dev/null 2>&1; then
   echo "== fuzz targets (short runs)"
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DVARNOTEK_FUZZ=ON -DVARNOTEK_FUZZ_SECONDS="${VARNOTEK_FUZZ_SECONDS:-20}"
+    -DVARNOTEK_FUZZ=ON -DVARNOTEK_TESTS=ON -DVARNOTEK_FUZZ_SECONDS="${VARNOTEK_FUZZ_SECONDS:-20}"
   cmake --build build-fuzz -j "$jobs" --target fuzz_targets
   ctest --test-dir build-fuzz --output-on-failure -L fuzz
 fi

@@ -7,9 +7,14 @@
 #   ...
 #   e2e_pass
 #
-# e2e_setup starts Xvfb on a free display (1920x1080x24), copies the bin folder to a temporary
-# folder ($E2E_BIN), makes a temporary HOME with XDG folders and a Documents folder, and sets a
-# trap that stops the programs and Xvfb and removes the temporary folders on exit.
+# e2e_setup starts Xvfb on a free display (1920x1080x24), copies the programs and their companion
+# files of the bin folder to a temporary folder ($E2E_BIN), makes a temporary HOME with XDG
+# folders and a Documents folder, and sets a trap that stops the programs, Xvfb and the desktop
+# helpers and removes the temporary folders on exit.
+#
+# Tests run on loaded machines: every wait is on an effect (a window, a geometry, a file, the end
+# of a program), never a fixed sleep, and no deadline is shorter than E2E_MIN_WAIT seconds
+# (default 90): a deadline only bounds how long a broken program is waited for.
 
 set -euo pipefail
 
@@ -17,18 +22,27 @@ E2E_TMP=""
 E2E_BIN=""
 E2E_XVFB_PID=""
 E2E_PIDS=()
+E2E_HELPER_PIDS=()
+E2E_MIN_WAIT=${E2E_MIN_WAIT:-90}
 
 e2e_fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
+# e2e_deadline [seconds]: prints the given deadline in seconds, raised to E2E_MIN_WAIT.
+e2e_deadline() {
+    local seconds="${1:-0}"
+    ((seconds > E2E_MIN_WAIT)) || seconds=$E2E_MIN_WAIT
+    echo "$seconds"
+}
+
 e2e_cleanup() {
     local pid
-    for pid in "${E2E_PIDS[@]}"; do
+    for pid in "${E2E_PIDS[@]}" "${E2E_HELPER_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
-    for pid in "${E2E_PIDS[@]}"; do
+    for pid in "${E2E_PIDS[@]}" "${E2E_HELPER_PIDS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
     if [[ -n "$E2E_XVFB_PID" ]]; then
@@ -41,21 +55,89 @@ e2e_cleanup() {
 }
 
 # Starts Xvfb on a display number that the server itself finds free (it writes the number once
-# it is ready), so that tests run side by side never share a display. Exports DISPLAY.
+# it listens), so that tests run side by side never share a display, then waits until the
+# display answers a client. On a loaded machine a server may be slow to come up or fail: it is
+# given a generous deadline and started again, up to three times. The server never resets when
+# its last client leaves, so that a test's short-lived clients (xdotool, the companion program)
+# cannot make the next one find it resetting. Exports DISPLAY.
 e2e_start_xvfb() {
-    local numero="$E2E_TMP/display" i n
-    Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$numero" 2>/dev/null &
-    E2E_XVFB_PID=$!
-    for i in $(seq 1 100); do
-        n=$(head -n 1 "$numero" 2>/dev/null || true)
-        if [[ -n "$n" ]]; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-        sleep 0.1
+    local numero="$E2E_TMP/display" attempt deadline n
+    for attempt in 1 2 3; do
+        : >"$numero"
+        Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+            3>"$numero" >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        deadline=$((SECONDS + $(e2e_deadline)))
+        n=""
+        while ((SECONDS < deadline)) && kill -0 "$E2E_XVFB_PID" 2>/dev/null; do
+            n=$(head -n 1 "$numero" 2>/dev/null || true)
+            if [[ "$n" =~ ^[0-9]+$ ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        echo "Xvfb attempt $attempt failed (display '${n}'): $(tail -n 3 "$E2E_TMP/xvfb.log")" >&2
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=""
     done
     e2e_fail "Xvfb did not start"
+}
+
+# e2e_start_helper <name> <command...>: starts a desktop helper in the background; it is
+# stopped on exit. Its output goes to $E2E_TMP/<name>.log.
+e2e_start_helper() {
+    local name="$1"
+    shift
+    "$@" >"$E2E_TMP/$name.log" 2>&1 &
+    E2E_HELPER_PIDS+=($!)
+}
+
+# e2e_start_wm: starts a window manager (openbox) for tests that need window activation and
+# focus as on a real desktop, and waits until it manages the screen. Windows then get frames
+# and placement from it: tests of exact geometry run without it.
+e2e_start_wm() {
+    local deadline
+    e2e_start_helper openbox openbox --sm-disable
+    deadline=$((SECONDS + $(e2e_deadline)))
+    while ((SECONDS < deadline)); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the window manager did not start: $(tail -n 3 "$E2E_TMP/openbox.log")"
+}
+
+# e2e_start_tray: starts a notification area (trayer) for tests of the tray icon, and waits
+# until its panel is on screen (it owns the tray selection before it shows its panel).
+e2e_start_tray() {
+    local deadline
+    e2e_start_helper trayer trayer --edge bottom --align right --widthtype request \
+        --height 24 --SetDockType true --transparent false
+    deadline=$((SECONDS + $(e2e_deadline)))
+    while ((SECONDS < deadline)); do
+        if [[ -n "$(xdotool search --onlyvisible --class '^trayer$' 2>/dev/null || true)" ]]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the notification area did not start: $(tail -n 3 "$E2E_TMP/trayer.log")"
+}
+
+# e2e_copy_programs <bin folder> <destination>: copies the programs and their companion files
+# (the executables, the sound module, the slide sound), never what a user's run left there:
+# the settings file, skins/ and icones/ of the build's bin folder belong to whoever ran it.
+e2e_copy_programs() {
+    local source_bin="$1" destination="$2" f
+    mkdir -p "$destination"
+    for f in "$source_bin"/*; do
+        [[ -f "$f" ]] || continue
+        if [[ -x "$f" || "$f" == *.so || "$f" == *.wav ]]; then
+            cp -p "$f" "$destination/"
+        fi
+    done
 }
 
 # e2e_setup <bin folder>
@@ -66,7 +148,7 @@ e2e_setup() {
     chmod 700 "$E2E_TMP"
     trap e2e_cleanup EXIT
     E2E_BIN="$E2E_TMP/bin"
-    cp -a "$source_bin" "$E2E_BIN"
+    e2e_copy_programs "$source_bin" "$E2E_BIN"
     export HOME="$E2E_TMP/home"
     export XDG_CONFIG_HOME="$HOME/.config"
     export XDG_CACHE_HOME="$HOME/.cache"
@@ -92,10 +174,11 @@ e2e_start() {
 }
 
 # e2e_wait_window <name> [seconds]: prints the id of the first visible window whose name
-# matches, waiting up to the given time (default 20 s).
+# matches, waiting up to the given time (at least E2E_MIN_WAIT).
 e2e_wait_window() {
-    local name="$1" seconds="${2:-20}" i wid
-    for i in $(seq 1 $((seconds * 10))); do
+    local name="$1" deadline wid
+    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
+    while ((SECONDS < deadline)); do
         wid=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
         if [[ -n "$wid" ]]; then
             echo "$wid"
@@ -103,7 +186,19 @@ e2e_wait_window() {
         fi
         sleep 0.1
     done
-    e2e_fail "no window named $name after ${seconds}s"
+    e2e_fail "no window named $name after $(e2e_deadline "${2:-0}")s"
+}
+
+# e2e_wait_no_window <name> [seconds]: waits until no visible window has that name.
+e2e_wait_no_window() {
+    local name="$1" deadline
+    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
+    while ((SECONDS < deadline)); do
+        [[ -z "$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null || true)" ]] &&
+            return 0
+        sleep 0.1
+    done
+    e2e_fail "window $name still visible"
 }
 
 # e2e_geometry <window id>: prints "x y width height".
@@ -116,8 +211,9 @@ e2e_geometry() {
 # e2e_wait_geometry <window id> <expected "x y width height"> [seconds]: waits until the window
 # stands there; fails with the last geometry seen otherwise.
 e2e_wait_geometry() {
-    local wid="$1" expected="$2" seconds="${3:-20}" i seen=""
-    for i in $(seq 1 $((seconds * 10))); do
+    local wid="$1" expected="$2" deadline seen=""
+    deadline=$((SECONDS + $(e2e_deadline "${3:-0}")))
+    while ((SECONDS < deadline)); do
         seen=$(e2e_geometry "$wid" 2>/dev/null || true)
         [[ "$seen" == "$expected" ]] && return 0
         sleep 0.1
@@ -125,22 +221,76 @@ e2e_wait_geometry() {
     e2e_fail "window $wid at '$seen', expected '$expected'"
 }
 
+# e2e_wait_window_at <name> <"x y width height"> [seconds]: prints the id of a visible window
+# of that name standing there, once one does (several windows may share a name).
+e2e_wait_window_at() {
+    local name="$1" expected="$2" deadline wid
+    deadline=$((SECONDS + $(e2e_deadline "${3:-0}")))
+    while ((SECONDS < deadline)); do
+        for wid in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null || true); do
+            if [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "$expected" ]]; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    e2e_fail "no window named $name at '$expected'"
+}
+
+# e2e_wait_file <file> [seconds]: waits until the file exists and is not empty.
+e2e_wait_file() {
+    local file="$1" deadline
+    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
+    while ((SECONDS < deadline)); do
+        [[ -s "$file" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "no file $file"
+}
+
+# e2e_wait_content <file> <expected content> [seconds]: waits until the file holds exactly the
+# expected text (as $(cat) gives it: without its last line end); fails with its bytes otherwise.
+e2e_wait_content() {
+    local file="$1" expected="$2" deadline
+    deadline=$((SECONDS + $(e2e_deadline "${3:-0}")))
+    while ((SECONDS < deadline)); do
+        [[ -f "$file" && "$(cat "$file")" == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "$file holds: $(od -c "$file" 2>&1 | head -20)"
+}
+
 # e2e_click <x> <y>: a left click at a screen position.
 e2e_click() {
     xdotool mousemove --sync "$1" "$2" click 1
 }
 
+# e2e_wait_for <what> <command> [arguments...]: waits until the command succeeds (a test's own
+# function, for instance); fails naming what was awaited.
+e2e_wait_for() {
+    local what="$1" deadline
+    shift
+    deadline=$((SECONDS + $(e2e_deadline)))
+    while ((SECONDS < deadline)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    e2e_fail "$what did not happen within $(e2e_deadline)s"
+}
+
 # e2e_wait_exit <pid> [seconds]: waits for a program to end; fails when it does not.
 e2e_wait_exit() {
-    local pid="$1" seconds="${2:-20}" i
-    for i in $(seq 1 $((seconds * 10))); do
+    local pid="$1" deadline
+    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
+    while ((SECONDS < deadline)); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid" 2>/dev/null || true
             return 0
         fi
         sleep 0.1
     done
-    e2e_fail "program $pid still running after ${seconds}s"
+    e2e_fail "program $pid still running after $(e2e_deadline "${2:-0}")s"
 }
 
 # e2e_ini_value <file> <section> <key>: prints the value of a key of a settings file (CR LF).

@@ -20,11 +20,8 @@ read -r x y w h <<<"$(e2e_geometry "$wid")"
 e2e_click $((x + 173)) $((y + 54))
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "Dupont"
-sleep 0.3
 e2e_click $((x + 491)) $((y + 417))
-e2e_wait_exit "$pid" 10
+e2e_wait_exit "$pid"
 
-expected=$'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;Prenom;;\r\nEMAIL:a@b.fr\r\nTEL;WORK:01 02\r\nEND:VCARD\r'
-actual=$(cat "$card")
-[[ "$actual" == "$expected" ]] || e2e_fail "card written: $(od -c "$card" | head -20)"
+e2e_wait_content "$card" $'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;Prenom;;\r\nEMAIL:a@b.fr\r\nTEL;WORK:01 02\r\nEND:VCARD\r'
 e2e_pass

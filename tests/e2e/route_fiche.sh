@@ -12,7 +12,6 @@ main=$E2E_MAIN
 
 e2e_click $((1652 + 163)) $((85 + 124))
 xdotool type --delay 20 "Martin Paul"
-sleep 0.3
 e2e_click $((1652 + 106)) $((85 + 189))
 
 # The card window: 10065 x 7335 twips, its bottom 465 twips above the screen's, slid in.
@@ -20,22 +19,15 @@ card=$(e2e_wait_window "Fiche Client")
 e2e_wait_geometry "$card" "1249 560 671 489"
 e2e_wait_geometry "$main" "1900 85 268 85"
 fiche="$HOME/Documents/~fiches/Martin,Paul.vcf"
-[[ -f "$fiche" ]] || e2e_fail "no card stub"
+e2e_wait_file "$fiche"
 
 # The organisation box (1170, 5235 twips), then Save (1750 in Frame3 at 4695, 5910).
 e2e_click $((1249 + 193)) $((560 + 358))
 xdotool type --delay 20 "Acme"
-sleep 0.3
 e2e_click $((1249 + 495)) $((560 + 421))
-for i in $(seq 1 50); do
-    [[ -z "$(xdotool search --onlyvisible --name '^Fiche Client$' 2>/dev/null || true)" ]] && break
-    sleep 0.1
-done
-[[ -z "$(xdotool search --onlyvisible --name '^Fiche Client$' 2>/dev/null || true)" ]] ||
-    e2e_fail "card window still open"
+e2e_wait_no_window "Fiche Client"
 
-expected=$'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Martin;Paul;;\r\nFN:Martin Paul\r\nORG:Acme\r\nEND:VCARD\r'
-[[ "$(cat "$fiche")" == "$expected" ]] || e2e_fail "card: $(od -c "$fiche" | head -20)"
+e2e_wait_content "$fiche" $'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Martin;Paul;;\r\nFN:Martin Paul\r\nORG:Acme\r\nEND:VCARD\r'
 [[ "$(e2e_geometry "$main")" == "1900 85 268 85" ]] || e2e_fail "main window opened"
 kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_pass

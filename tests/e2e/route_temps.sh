@@ -16,21 +16,10 @@ e2e_click $((1652 + 163)) $((85 + 124))
 xdotool type --delay 20 "Dupont Jean"
 e2e_click $((1652 + 163)) $((85 + 151))
 xdotool type --delay 20 "Contrat bail"
-sleep 0.3
 e2e_click $((1652 + 106)) $((85 + 189))
 
 # The stopwatch: 3720 x 1275 twips, docked at the top right corner once slid in.
-stopwatch=""
-for i in $(seq 1 200); do
-    for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
-        if [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "1672 0 248 85" ]]; then
-            stopwatch=$wid
-        fi
-    done
-    [[ -n "$stopwatch" ]] && break
-    sleep 0.1
-done
-[[ -n "$stopwatch" ]] || e2e_fail "no stopwatch at the top right corner"
+e2e_wait_window_at Varnotek "1672 0 248 85" >/dev/null
 # The main window folded while the stopwatch came in.
 e2e_wait_geometry "$main" "1900 85 268 85"
 
@@ -38,19 +27,13 @@ log="$HOME/Documents/~dossiers/Dupont,Jean/Temps_Passés.prn"
 [[ -d "$HOME/Documents/~dossiers/Dupont,Jean/Contrat bail" ]] || e2e_fail "matter folder not made"
 [[ ! -e "$log" ]] || e2e_fail "time logged before the stop"
 
-# VALIDER: SSCommand2 at 2100, 590 twips, 1455 x 435.
+# VALIDER: SSCommand2 at 2100, 590 twips, 1455 x 435. The stopwatch counts whole seconds: a
+# little over one must pass for the time spent not to be nil (a span of time, not a wait).
 sleep 1.2
 e2e_click $((1672 + 188)) $((0 + 54))
-for i in $(seq 1 100); do
-    [[ -s "$log" ]] && break
-    sleep 0.1
-done
-[[ -s "$log" ]] || e2e_fail "no time log written"
+log_complet() { [[ -f "$log" && "$(wc -l <"$log")" -ge 2 ]]; }
+e2e_wait_for "the time log's record" log_complet
 e2e_wait_geometry "$main" "1652 85 268 85"
-for i in $(seq 1 50); do
-    [[ -z "$(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" || true)" ]] && break
-    sleep 0.1
-done
 
 tr -d '\r' <"$log" >"$E2E_TMP/log.txt"
 [[ "$(wc -l <"$E2E_TMP/log.txt")" == 2 ]] || e2e_fail "log: $(cat "$E2E_TMP/log.txt")"
