@@ -1,4 +1,5 @@
 #include "card/hotefichevarnotek.h"
+#include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
 #include "platform/linuxregistry.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     // The other windows and the selector are registered here as they come.
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
+    shell.registerWindow("av03", [](ShellModule& s) { return std::make_unique<Av03>(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
 
     // The main window starts closed at the right screen edge; the program ends when its close
