@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -30,8 +29,6 @@ class Descripteur {
     Descripteur(const Descripteur&) = delete;
     Descripteur& operator=(const Descripteur&) = delete;
     int get() const { return fd_; }
-    // Hands the descriptor to an owner that closes it itself.
-    int lache() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -42,46 +39,45 @@ struct Entree {
     bool descendre; // a real folder, not a link to one
 };
 
-// The folders lying directly in the open folder `fd`, which this call closes.
+// The folders lying directly in the open folder `fd`. The entries are read in large blocks
+// straight from the system, with their type, so that a folder costs few calls: the walk's
+// time is mostly the system's.
 std::vector<Entree> sousDossiers(int fd) {
     std::vector<Entree> entrees;
-    DIR* dossier = ::fdopendir(fd);
-    if (!dossier) {
-        ::close(fd);
-        return entrees;
-    }
-    while (const dirent* e = ::readdir(dossier)) {
-        // Hidden names, "." and ".." among them.
-        if (e->d_name[0] == '.')
-            continue;
-        unsigned char type = e->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat st {};
-            if (::fstatat(::dirfd(dossier), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    alignas(dirent64) char bloc[32768];
+    for (;;) {
+        const ssize_t lus = ::getdents64(fd, bloc, sizeof bloc);
+        if (lus <= 0)
+            return entrees;
+        for (ssize_t position = 0; position < lus;) {
+            const auto* e = reinterpret_cast<const dirent64*>(bloc + position);
+            position += e->d_reclen;
+            // Hidden names, "." and ".." among them.
+            if (e->d_name[0] == '.')
                 continue;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
-        }
-        if (type == DT_DIR) {
-            entrees.push_back({QByteArray(e->d_name), true});
-        } else if (type == DT_LNK) {
-            struct stat st {};
-            if (::fstatat(::dirfd(dossier), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
-                entrees.push_back({QByteArray(e->d_name), false});
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st {};
+                if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+            }
+            if (type == DT_DIR) {
+                entrees.push_back({QByteArray(e->d_name), true});
+            } else if (type == DT_LNK) {
+                struct stat st {};
+                if (::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
+                    entrees.push_back({QByteArray(e->d_name), false});
+            }
         }
     }
-    ::closedir(dossier);
-    return entrees;
 }
 
-// Walks the folder `fd` (owned by this call) whose full path is `chemin`.
+// Walks the folder `fd` (owned by this call) whose full path is `chemin`. Its subfolders are
+// opened by name from it, without going through their full paths again.
 void descend(int fd, const QByteArray& chemin, std::vector<QByteArray>& sortie) {
-    // The folder's own descriptor is kept for opening its subfolders by name, without going
-    // through their full paths again.
-    const Descripteur ici(::dup(fd));
-    const std::vector<Entree> entrees = sousDossiers(fd);
-    if (ici.get() < 0)
-        return;
-    for (const Entree& e : entrees) {
+    const Descripteur ici(fd);
+    for (const Entree& e : sousDossiers(ici.get())) {
         QByteArray sous = chemin;
         sous += '/';
         sous += e.nom;

@@ -2,6 +2,7 @@
 // from the selector's OK to the filled tree, side by side with `find DIR -mindepth 1 -type d`
 // on the same folders. Target: at most twice find's time.
 #include "clients/av03.h"
+#include "clients/listagedossiers.h"
 #include "clients/selecteur.h"
 #include "shell/shellmodule.h"
 #include "widgets/outline.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QListWidget>
 #include <QProcess>
@@ -76,9 +78,14 @@ int noeuds(Av03* av03) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir temp;
+    // The listing file goes to a runtime folder of the run's own.
+    QDir().mkpath(temp.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(temp.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", temp.filePath(QStringLiteral("runtime")).toUtf8());
     QApplication app(argc, argv);
 
-    QTemporaryDir temp;
     const QString racine = temp.filePath(QStringLiteral("~dossiers"));
     for (int c = 0; c < kClients; ++c) {
         const QString client =
@@ -88,9 +95,6 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1/Dossier %2").arg(client).arg(d, 2, 10, QLatin1Char('0')));
     }
     QDir().mkpath(temp.filePath(QStringLiteral("~fiches")));
-    // The listing file goes to a runtime folder of the run's own.
-    QDir().mkpath(temp.filePath(QStringLiteral("runtime")));
-    qputenv("XDG_RUNTIME_DIR", temp.filePath(QStringLiteral("runtime")).toUtf8());
 
     ShellModule module(ShellEnvironment{temp.path()});
     module.parametres.RepDocuments = temp.path();
@@ -112,9 +116,14 @@ int main(int argc, char** argv) {
 
     std::vector<double> temps;
     std::vector<double> finds;
+    std::vector<double> listages;
     int vus = 0;
     for (int tour = 0; tour < kTours; ++tour) {
         finds.push_back(find(racine));
+        QElapsedTimer listage;
+        listage.start();
+        ListageDossiers::AffDir(racine, racine + QLatin1Char('/'));
+        listages.push_back(millisecondes(listage.nsecsElapsed()));
         QElapsedTimer chrono;
         chrono.start();
         selecteur.ValideChoix();
@@ -131,6 +140,8 @@ int main(int argc, char** argv) {
     std::printf("find -type d: median %.2f ms\n", f);
     std::printf("OK to filled tree: median %.2f ms, worst %.2f ms (%d rounds)\n", t,
                 *std::max_element(temps.begin(), temps.end()), kTours);
+    std::printf("of which the listing alone (walk, file, read back, sort): median %.2f ms\n",
+                mediane(listages));
     std::printf("ratio: %.2f (target at most 2)\n", t / f);
     return t <= 2 * f ? 0 : 2;
 }
