@@ -21,9 +21,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -151,7 +153,15 @@ void Av03::construit() {
     Combo1_->setEditable(true);
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     Twips::place(Combo1_, 150, 580, 3300, 315);
-    connect(Combo1_, &QComboBox::activated, this, &Av03::ProposeNom);
+    // The box also reports a typed text that matches a type when its typing ends: only a
+    // type picked from the list proposes a name.
+    // The box hands its focus and key events to its text line without an event of its own.
+    Combo1_->installEventFilter(this);
+    Combo1_->lineEdit()->installEventFilter(this);
+    connect(Combo1_, &QComboBox::activated, this, [this] {
+        if (!saisieFinie_)
+            ProposeNom();
+    });
     Label2_ = etiquette(SSPanel3_, "Label2", QStringLiteral("Nom du nouveau document :"), 150, 970);
     NewDoc_ = new QLineEdit(SSPanel3_);
     NewDoc_->setObjectName(QStringLiteral("NewDoc"));
@@ -309,6 +319,21 @@ void Av03::FermeDossier() {
     shell.SortieAv03();
     if (!shell.parametres.TrayActif)
         shell.OuvreMenu();
+}
+
+bool Av03::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo1_ || watched == Combo1_->lineEdit()) {
+        const bool fin = event->type() == QEvent::FocusOut ||
+                         (event->type() == QEvent::KeyPress &&
+                          (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+        if (fin) {
+            // Until this event is done.
+            saisieFinie_ = true;
+            QTimer::singleShot(0, this, [this] { saisieFinie_ = false; });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Av03::montreMessage(const QString& texte) {

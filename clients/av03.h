@@ -54,6 +54,9 @@ class Av03 : public QWidget {
     const QStringList& list1() const { return list1_; }
     const ArbreDossiers& arbre() const { return arbre_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void construit();
     bool litFichiers(const QString& dossier);
@@ -72,6 +75,8 @@ class Av03 : public QWidget {
     QStringList list1_;
     std::vector<QTreeWidgetItem*> noeuds_; // by the tree model's index
     QString dossierCourant_;
+    // True while the type box handles the end of a typing.
+    bool saisieFinie_ = false;
 
     Panneau3D* SSPanel1_ = nullptr;
     BoitePicture* Picture2_ = nullptr;

@@ -409,7 +409,13 @@ TEST_F(Av03Test, ProposedNameOnlyForATypePickedIntoABlankName) {
     EXPECT_TRUE(combo->currentText().isEmpty());
     EXPECT_TRUE(newDoc->text().isEmpty());
 
+    // A type typed in full, then left for the name box, is no pick from the list.
     QTest::keyClicks(combo->lineEdit(), u("Lettre"));
+    QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &sortie);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(newDoc->text().isEmpty());
     choisitType(w, 1);
     EXPECT_EQ(newDoc->text(), u("Litige20110927"));

@@ -45,7 +45,6 @@ e2e_click $((1652 + 163)) $((85 + 124))
 xdotool type --delay 20 "Martin Paul"
 e2e_click $((1652 + 163)) $((85 + 151))
 xdotool type --delay 20 "Litige"
-sleep 0.3
 e2e_click $((1652 + 106)) $((85 + 189))
 
 # The browser: 3750 x 6420 twips, right below the main window (85 + 85), slid in to the edge.
@@ -68,11 +67,10 @@ e2e_click $((1670 + 16 + 100)) $((170 + 320 + 10))
 xdotool type --delay 20 "Texte"
 e2e_click $((1670 + 16 + 100)) $((170 + 364 + 10))
 xdotool type --delay 20 "Note d'audience"
-sleep 0.3
 e2e_click $((1670 + 73 + 48)) $((170 + 390 + 14))
 
 wait_file "$lance"
-[[ -f "$client/Note d'audience.txt" ]] || e2e_fail "no document in the client's folder"
+[[ -f "$client/Note d'audience.txt" ]] || e2e_fail "no document in the client's folder: $(ls -la "$client"; cat "$lance")"
 [[ ! -s "$client/Note d'audience.txt" ]] || e2e_fail "the new document is not empty"
 [[ "$(cat "$lance")" == "$client/Note d'audience.txt" ]] || e2e_fail "started with: $(cat "$lance")"
 rm -f "$lance"
@@ -80,7 +78,6 @@ rm -f "$lance"
 # A click on the root node (Outline1 at 115, 115) lists the new document in File1 (at 90,
 # 1680); a double click on it, the default click mode, starts its program again.
 e2e_click $((1670 + 8 + 40)) $((170 + 8 + 8))
-sleep 0.5
 xdotool mousemove --sync $((1670 + 6 + 60)) $((170 + 112 + 9)) click --repeat 2 --delay 80 1
 wait_file "$lance"
 [[ "$(cat "$lance")" == "$client/Note d'audience.txt" ]] || e2e_fail "opened with: $(cat "$lance")"
