@@ -527,6 +527,8 @@ void Selecteur::ValideChoix() {
         break;
     case 3:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+        // The browser keeps the choice it was opened for: a new choice builds a new one.
+        module_.unloadWindow(QStringLiteral("av03"));
         module_.showWindow(QStringLiteral("av03"));
         break;
     }

@@ -1,4 +1,5 @@
 #include "clients/creerepertoires.h"
+#include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
 #include "platform/linuxregistry.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
     shell.registerWindow("aprop", [](ShellModule& s) { return std::make_unique<Aprop>(s); });
+    shell.registerWindow("av03", [](ShellModule& s) { return std::make_unique<Av03>(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
     shell.setCreeRepertoires(&CreeRepertoires);
 

@@ -1,3 +1,4 @@
+#include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/winvalues.h"
 #include "shell/fondhabillable.h"
@@ -355,6 +356,31 @@ TEST_F(SelecteurTest, OkOfClientFolderWithNothingChosenOpensEveryClient) {
     EXPECT_TRUE(shell.findWindow(u("av03")));
     EXPECT_EQ(dossiersSous(u("docs/~dossiers")), QStringList({u("Dupont,Jean")}));
     EXPECT_EQ(dossiersSous(u("docs/~fiches")).size(), 5);
+}
+
+TEST_F(SelecteurTest, OkOfClientFolderWhileTheBrowserIsOpenBuildsItForTheNewChoice) {
+    shell.registerWindow(u("av03"), [](ShellModule& s) { return std::make_unique<Av03>(s); });
+    ASSERT_TRUE(env.makeFolder(u("docs/~dossiers/Martin,Paul")));
+    clic(u("Lance(3)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), u("Bail"));
+    clic(u("SSCommand3"));
+    QPointer<Av03> premier = shell.findWindowAs<Av03>(u("av03"));
+    ASSERT_TRUE(premier);
+    EXPECT_EQ(premier->arbre().noeuds().front().texte, u("Dupont,Jean"));
+
+    clic(u("Lance(3)"));
+    choisit(combo1(), u("Martin Paul"));
+    QTest::keyClicks(combo2()->lineEdit(), u("Vente"));
+    clic(u("SSCommand3"));
+    auto* second = shell.findWindowAs<Av03>(u("av03"));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, premier.data());
+    EXPECT_EQ(second->arbre().noeuds().front().texte, u("Martin,Paul"));
+    EXPECT_EQ(second->arbre().noeuds().back().texte, u("Vente"));
+    EXPECT_EQ(second->dossierCourant(), docs + u("/~dossiers/Martin,Paul/"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(premier.isNull());
 }
 
 TEST_F(SelecteurTest, EmptyClientShowsTheErrorPanel) {

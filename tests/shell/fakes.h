@@ -21,8 +21,10 @@ class FakeSound : public Sound {
 // A starter that records what it was asked to run and runs a stand-in instead.
 class FakeStarter : public ProgramStarter {
   public:
-    bool startDetached(const QString& program, const QStringList&, const QString&) override {
+    bool startDetached(const QString& program, const QStringList& arguments,
+                       const QString&) override {
         started << program;
+        startedArguments << arguments;
         return true;
     }
     bool runAndWait(const QString& program, const QStringList&, int timeoutMs) override {
@@ -32,9 +34,14 @@ class FakeStarter : public ProgramStarter {
             onRun();
         return runResult;
     }
-    bool openFolder(const QString&) override { return true; }
+    bool openFolder(const QString& folder) override {
+        openedFolders << folder;
+        return true;
+    }
 
     QStringList started;
+    QList<QStringList> startedArguments; // the arguments of each start, in step with `started`
+    QStringList openedFolders;
     QStringList ran;
     int lastTimeout = 0;
     bool runResult = true;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The folder tree of the client-folder browser, built from the listing: a root standing for
+// the client's folder (or for the client-folders folder when every client is shown), in the
+// client-with-a-matter mode one node for the matter, and a node for every listed folder, hung
+// under the node of its own holding folder so that the tree mirrors the disk exactly.
+class ArbreDossiers {
+  public:
+    struct Noeud {
+        QString texte;  // the folder's name
+        QString chemin; // relative to the client path, "" for the root
+        int parent;     // index of the holding node, -1 for the root
+    };
+
+    // `cheminClient` ends with "/". A non-empty `dossier` (the chosen matter) gives the matter
+    // node and narrows the scanned folder to the matter's.
+    ArbreDossiers(const QString& cheminClient, const QString& dossier);
+
+    // InitOutline: the root (node 0) and, with a matter, the matter (node 1).
+    const std::vector<Noeud>& noeuds() const { return noeuds_; }
+    // The folder that the listing scans.
+    QString dossierAScanner() const;
+    // AjouteRep: a node for every entry of List1 whose holding folder has a node, in List1's
+    // order; an entry whose holding folder has none is dropped, and so are the folders below
+    // it. Each entry costs one look-up, whatever the size of the tree.
+    void AjouteRep(const QStringList& list1);
+
+    // The folder that a node stands for.
+    QString dossierDe(int index) const;
+
+    // The component before the last of a relative path, "" when there is one component only;
+    // `nomDir` is left holding its last component. "A/B/C" gives "B" and leaves "C".
+    static QString DernRep(QString& nomDir);
+    // Drops one "/" at the end of `nomDir`, then keeps what follows its last "/"; returns that
+    // last component, which `nomDir` also holds afterwards.
+    static QString Epluche(QString& nomDir);
+
+  private:
+    QString cheminClient_;
+    std::vector<Noeud> noeuds_;
+};

@@ -1,0 +1,347 @@
+#include "clients/av03.h"
+
+#include "clients/lancementdocument.h"
+#include "clients/listagedossiers.h"
+#include "clients/nouveaudocument.h"
+#include "clients/programmeassocie.h"
+#include "images/artwork.h"
+#include "platform/clock.h"
+#include "platform/programstarter.h"
+#include "platform/winvalues.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/shellmodule.h"
+#include "widgets/boitepicture.h"
+#include "widgets/boutonimage.h"
+#include "widgets/entreeactivation.h"
+#include "widgets/outline.h"
+#include "widgets/panneau3d.h"
+#include "widgets/twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+const QColor kRougeFonce(128, 0, 0);
+
+Panneau3D* panneau(QWidget* parent, const char* nom, int left, int top, int width, int height) {
+    auto* p = new Panneau3D(parent);
+    p->setObjectName(QString::fromLatin1(nom));
+    Twips::place(p, left, top, width, height);
+    return p;
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top) {
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(QString::fromLatin1(nom));
+    Twips::place(label, left, top, 3300, 195);
+    QPalette couleurs = label->palette();
+    couleurs.setColor(QPalette::WindowText, kRougeFonce);
+    label->setPalette(couleurs);
+    return label;
+}
+
+// A folder picture of the skin, read as BMP first; nullopt when the file is missing or unreadable.
+std::optional<QIcon> imageSkin(const QString& rep, const char* nom) {
+    if (rep.isEmpty())
+        return std::nullopt;
+    const QString chemin = QDir(rep).filePath(QString::fromLatin1(nom));
+    if (!QFileInfo(chemin).isFile())
+        return std::nullopt;
+    QImageReader bmp(chemin, "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    QImage image = bmp.read();
+    if (image.isNull())
+        image = QImage(chemin);
+    if (image.isNull())
+        return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// A file of a folder; the folder may end with "/".
+QString dans(const QString& dossier, const QString& nom) {
+    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
+}
+
+// The matter node exists only when a client and a matter were both chosen.
+QString dossierDuMode(const ShellModule& shell) {
+    const SelectionEnCours& s = shell.selectionEnCours;
+    return s.ClientChoisi.isEmpty() ? QString() : s.DossierChoisi;
+}
+
+} // namespace
+
+Av03::Av03(ShellModule& shell, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
+      clientChoisi_(shell.selectionEnCours.ClientChoisi),
+      dossierChoisi_(shell.selectionEnCours.DossierChoisi),
+      cheminClient_(shell.selectionEnCours.CheminClient),
+      arbre_(cheminClient_, dossierDuMode(shell)) {
+    setObjectName(QStringLiteral("av03"));
+    setWindowTitle(QStringLiteral("Varnotek"));
+    new EntreeActivation(this, [this] { shell_.EntreeAv03(); });
+    construit();
+
+    // Right below the main window as it stands now, just beyond the right screen edge: the
+    // activation slides it in.
+    resize(SSPanel1_->size());
+    int haut = 0;
+    if (FenetrePrincipale* principale = shell_.principale()) {
+        const QWidget* av01 = principale->fenetre();
+        haut = av01->y() + av01->height();
+    }
+    move(Twips::px(shell_.screenWidthTwips()), haut);
+
+    chargeImages();
+    // The root stands for the client's folder: its showing at the end of the tree's building
+    // points the file list there.
+    InitOutline();
+
+    for (const EntreeExt& slot : shell_.tableExt) {
+        if (!slot.ExtType.trimmed().isEmpty() && slot.ExtCreation)
+            Combo1_->addItem(slot.ExtType);
+    }
+    Combo1_->setCurrentIndex(-1);
+    Combo1_->setEditText(QString());
+
+    for (Panneau3D* p : {SSPanel1_, SSPanel2_, SSPanel3_, SSPanel4_})
+        p->setBackgroundFromText(shell_.parametres.CouleurFond);
+}
+
+void Av03::construit() {
+    SSPanel1_ = panneau(this, "SSPanel1", 0, 0, 3750, 6420);
+
+    Picture2_ = new BoitePicture(SSPanel1_);
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    Twips::place(Picture2_, 3490, 50, 195, 195);
+    Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
+    Picture2_->setCursor(Artwork::pointer());
+    connect(Picture2_, &BoitePicture::clicked, this, &Av03::FermeDossier);
+
+    SSPanel2_ = panneau(SSPanel1_, "SSPanel2", 90, 90, 3570, 1575);
+    Outline1_ = new Outline(SSPanel2_);
+    Outline1_->setObjectName(QStringLiteral("Outline1"));
+    Twips::place(Outline1_, 25, 25, 3520, 1500);
+    connect(Outline1_, &Outline::nodeClicked, this, &Av03::AfficheDossier);
+    connect(Outline1_, &Outline::nodeDoubleClicked, this, &Av03::OuvreExplorateur);
+
+    File1_ = new QListWidget(SSPanel1_);
+    File1_->setObjectName(QStringLiteral("File1"));
+    Twips::place(File1_, 90, 1680, 3565, 2460);
+    QPalette blanc = File1_->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    File1_->setPalette(blanc);
+    File1_->viewport()->setCursor(Artwork::pointer());
+    connect(File1_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OuvreDocument(item, false); });
+    connect(File1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { OuvreDocument(item, true); });
+
+    SSPanel3_ = panneau(SSPanel1_, "SSPanel3", 90, 4215, 3570, 2100);
+    SSPanel4_ = panneau(SSPanel3_, "SSPanel4", 45, 30, 3465, 240);
+    SSPanel4_->setCaption(QStringLiteral("Nouveau document"));
+    Label1_ = etiquette(SSPanel3_, "Label1", QStringLiteral("Type de document :"), 150, 340);
+    Combo1_ = new QComboBox(SSPanel3_);
+    Combo1_->setObjectName(QStringLiteral("Combo1"));
+    Combo1_->setEditable(true);
+    Combo1_->setInsertPolicy(QComboBox::NoInsert);
+    Twips::place(Combo1_, 150, 580, 3300, 315);
+    // The box also reports a typed text that matches a type when its typing ends: only a
+    // type picked from the list proposes a name.
+    // The box hands its focus and key events to its text line without an event of its own.
+    Combo1_->installEventFilter(this);
+    Combo1_->lineEdit()->installEventFilter(this);
+    connect(Combo1_, &QComboBox::activated, this, [this] {
+        if (!saisieFinie_)
+            ProposeNom();
+    });
+    Label2_ = etiquette(SSPanel3_, "Label2", QStringLiteral("Nom du nouveau document :"), 150, 970);
+    NewDoc_ = new QLineEdit(SSPanel3_);
+    NewDoc_->setObjectName(QStringLiteral("NewDoc"));
+    Twips::place(NewDoc_, 150, 1250, 3300, 315);
+    SSCommand2_ = new BoutonImage(SSPanel3_);
+    SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
+    Twips::place(SSCommand2_, 1000, 1640, 1455, 435);
+    SSCommand2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
+        QStringLiteral("Créer"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
+    SSCommand2_->setBevelWidth(1);
+    SSCommand2_->setRaised(true);
+    connect(SSCommand2_, &BoutonImage::clicked, this, &Av03::CreeDocument);
+
+    // What could not be done is said over the foot of the file list, until the next action.
+    Message_ = new QLabel(SSPanel1_);
+    Message_->setObjectName(QStringLiteral("Message"));
+    Twips::place(Message_, 90, 3600, 3565, 540);
+    Message_->setWordWrap(true);
+    Message_->setAlignment(Qt::AlignCenter);
+    Message_->setFrameShape(QFrame::Box);
+    Message_->setAutoFillBackground(true);
+    QPalette alerte = Message_->palette();
+    alerte.setColor(QPalette::Window, QColor(255, 255, 225));
+    alerte.setColor(QPalette::WindowText, kRougeFonce);
+    Message_->setPalette(alerte);
+    QFont gras = Message_->font();
+    gras.setBold(true);
+    Message_->setFont(gras);
+    Message_->hide();
+}
+
+void Av03::chargeImages() {
+    // folder1 is the closed folder of every node, folder2 the open one of the node shown, as
+    // the default skin draws them; a missing picture keeps the built-in one.
+    const QString rep = shell_.parametres.RepSkin;
+    Outline1_->setPictureClosed(
+        imageSkin(rep, "folder1.bmp").value_or(QIcon(QPixmap::fromImage(Artwork::folderClosed()))));
+    Outline1_->setPictureOpen(
+        imageSkin(rep, "folder2.bmp").value_or(QIcon(QPixmap::fromImage(Artwork::folderOpen()))));
+}
+
+void Av03::InitOutline() {
+    AffDir();
+    AjouteRep();
+}
+
+void Av03::AffDir() {
+    list1_ = ListageDossiers::AffDir(arbre_.dossierAScanner(), cheminClient_);
+}
+
+void Av03::AjouteRep() {
+    arbre_.AjouteRep(list1_);
+    const auto& modele = arbre_.noeuds();
+    noeuds_.assign(modele.size(), nullptr);
+    // The nodes are made before the tree is handed to the view, which then lays it out once.
+    for (std::size_t i = 0; i < modele.size(); ++i) {
+        const ArbreDossiers::Noeud& n = modele[i];
+        QTreeWidgetItem* parent =
+            n.parent < 0 ? nullptr : noeuds_[static_cast<std::size_t>(n.parent)];
+        QTreeWidgetItem* noeud = Outline1_->newNode(n.texte, parent);
+        noeud->setData(0, Qt::UserRole, static_cast<int>(i));
+        noeuds_[i] = noeud;
+    }
+    Outline1_->addTopLevelItem(noeuds_.front());
+    Outline1_->expandAll();
+    Outline1_->setCurrentItem(noeuds_.front());
+    AfficheDossier();
+}
+
+bool Av03::litFichiers(const QString& dossier) {
+    const QDir d(dossier);
+    if (dossier.isEmpty() || !d.exists())
+        return false;
+    File1_->clear();
+    File1_->addItems(d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    dossierCourant_ = dossier;
+    return true;
+}
+
+void Av03::AfficheDossier() {
+    QTreeWidgetItem* noeud = Outline1_->currentItem();
+    const int index = noeud ? noeud->data(0, Qt::UserRole).toInt() : -1;
+    QTreeWidgetItem* montre = Outline1_->openNode();
+    if (noeud && litFichiers(arbre_.dossierDe(index))) {
+        montre = noeud;
+        cacheMessage();
+    } else if (noeud) {
+        montreMessage(QStringLiteral("Le dossier « %1 » n'existe pas ! ").arg(noeud->text(0)));
+    }
+    // The highlight follows the folder actually shown.
+    Outline1_->setCurrentItem(montre);
+    if (!montre)
+        Outline1_->clearSelection();
+    Outline1_->setOpenNode(montre);
+}
+
+void Av03::OuvreExplorateur() {
+    AfficheDossier();
+    if (const QString dossier = dossierUtilisable(); !dossier.isEmpty())
+        shell_.starter().openFolder(dossier);
+}
+
+QString Av03::dossierUtilisable() {
+    if (!dossierCourant_.isEmpty() && QFileInfo(dossierCourant_).isDir())
+        return dossierCourant_;
+    montreMessage(dossierCourant_.isEmpty() ? QStringLiteral("Aucun dossier n'est affiché ! ")
+                                            : QStringLiteral("Le dossier « %1 » n'existe plus ! ")
+                                                  .arg(QDir(dossierCourant_).dirName()));
+    return QString();
+}
+
+void Av03::OuvreDocument(QListWidgetItem* fichier, bool doubleClic) {
+    if (!fichier || shell_.parametres.ModeClic != (doubleClic ? 2 : 1))
+        return;
+    const QString nom = fichier->text();
+    const qsizetype point = nom.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return;
+    const QString dossier = dossierUtilisable();
+    if (dossier.isEmpty())
+        return;
+    cacheMessage();
+    const QString programme =
+        ProgrammeAssocie::pour(nom.mid(point), shell_.tableExt, shell_.registry());
+    LancementDocument::lance(shell_.starter(), programme, dans(dossier, nom));
+}
+
+void Av03::ProposeNom() {
+    if (!NewDoc_->text().trimmed().isEmpty())
+        return;
+    NewDoc_->setText(NouveauDocument::nomPropose(dossierChoisi_, shell_.clock().now().date()));
+}
+
+void Av03::CreeDocument() {
+    const QString extension =
+        NouveauDocument::extensionDuType(shell_.tableExt, Combo1_->currentText());
+    if (const QString refus = NouveauDocument::refus(NewDoc_->text(), extension);
+        !refus.isEmpty()) {
+        montreMessage(refus);
+        return;
+    }
+    const QString dossier = dossierUtilisable();
+    if (dossier.isEmpty())
+        return;
+    cacheMessage();
+    const QString chemin = dans(dossier, NouveauDocument::nomFichier(NewDoc_->text(), extension));
+    // A file that cannot be made still has its program started: the program says what it can.
+    NouveauDocument::cree(chemin);
+    const QString programme = ProgrammeAssocie::pour(extension, shell_.tableExt, shell_.registry());
+    LancementDocument::lance(shell_.starter(), programme, chemin);
+}
+
+void Av03::FermeDossier() {
+    ShellModule& shell = shell_; // the slide-out unloads this window
+    shell.SortieAv03();
+    if (!shell.parametres.TrayActif)
+        shell.OuvreMenu();
+}
+
+bool Av03::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo1_ || watched == Combo1_->lineEdit()) {
+        const bool fin = event->type() == QEvent::FocusOut ||
+                         (event->type() == QEvent::KeyPress &&
+                          (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+        if (fin) {
+            // Until this event is done.
+            saisieFinie_ = true;
+            QTimer::singleShot(0, this, [this] { saisieFinie_ = false; });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Av03::montreMessage(const QString& texte) {
+    Message_->setText(texte);
+    Message_->show();
+    Message_->raise();
+}
+
+void Av03::cacheMessage() {
+    Message_->hide();
+}

@@ -1,0 +1,189 @@
+// The folder listing and the tree built from it, without a window.
+#include "clients/arbredossiers.h"
+#include "clients/listagedossiers.h"
+#include "support/octets.h"
+#include "support/tempenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+void PrintTo(const QString& texte, std::ostream* os) {
+    *os << '"' << texte.toStdString() << '"';
+}
+
+namespace {
+
+QString u(const char* texte) {
+    return QString::fromUtf8(texte);
+}
+
+void fichierVide(const QString& chemin) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+// Each node as its path of texts from the root, indented by depth, in the model's order.
+QStringList chemins(const ArbreDossiers& arbre) {
+    QStringList sortie;
+    for (const auto& n : arbre.noeuds()) {
+        QString chemin = n.texte;
+        for (int p = n.parent; p >= 0; p = arbre.noeuds()[static_cast<std::size_t>(p)].parent)
+            chemin = arbre.noeuds()[static_cast<std::size_t>(p)].texte + u(" > ") + chemin;
+        sortie << chemin;
+    }
+    return sortie;
+}
+
+struct ListageTest : ::testing::Test {
+    ListageTest() {
+        client = env.file(u("~dossiers/Dupont,Jean")) + u("/");
+        listage = env.file(u("runtime/~varnotek.tmp"));
+        env.makeFolder(u("runtime"));
+    }
+    void dossiers(std::initializer_list<const char*> relatifs) {
+        for (const char* r : relatifs)
+            ASSERT_TRUE(QDir().mkpath(client + u(r)));
+    }
+    QStringList affDir(const QString& scanne) {
+        return ListageDossiers::AffDir(scanne, client, listage);
+    }
+
+    TempEnv env;
+    QString client;
+    QString listage;
+};
+
+} // namespace
+
+TEST_F(ListageTest, EveryFolderBelowAndNothingElse) {
+    dossiers({"Contrat/Annexes", "a.b/Sous", "Éléonore Été", "vide", ".cache/x", "Zèbre"});
+    fichierVide(client + u("sans-extension"));
+    fichierVide(client + u("Contrat/lettre.doc"));
+    fichierVide(client + u("Contrat/Annexes/LISEZMOI"));
+    // A link back up: listed as the folder it is, never walked into.
+    ASSERT_EQ(::symlink("..", QFile::encodeName(client + u("Contrat/retour")).constData()), 0);
+
+    // Accented letters stand after the plain ones, as in the selector's matter list.
+    EXPECT_EQ(affDir(client),
+              (QStringList{u("a.b"), u("a.b/Sous"), u("Contrat"), u("Contrat/Annexes"),
+                           u("Contrat/retour"), u("vide"), u("Zèbre"), u("Éléonore Été")}));
+}
+
+TEST_F(ListageTest, NamesComeBackIntactWhateverTheirCharacters) {
+    const QString etrange = u("ligne\nsuite\\fin\rretour « x »");
+    ASSERT_TRUE(QDir().mkpath(client + u("Contrat/") + etrange));
+    EXPECT_EQ(affDir(client), (QStringList{u("Contrat"), u("Contrat/") + etrange}));
+    // One line a folder in the listing file, with full paths.
+    const QByteArray ecrit = readBytes(listage);
+    EXPECT_EQ(ecrit.count("\r\n"), 2);
+    EXPECT_TRUE(ecrit.startsWith(QFile::encodeName(client + u("Contrat\r\n"))));
+}
+
+TEST_F(ListageTest, MatterListingIsRelativeToTheClient) {
+    dossiers({"Litige/Pièces", "Litige/Notes", "Contrat"});
+    EXPECT_EQ(affDir(client + u("Litige")), (QStringList{u("Litige/Notes"), u("Litige/Pièces")}));
+}
+
+TEST_F(ListageTest, MissingOrEmptyFolderGivesNothing) {
+    EXPECT_TRUE(affDir(client).isEmpty());
+    dossiers({""});
+    EXPECT_TRUE(affDir(client).isEmpty());
+}
+
+TEST_F(ListageTest, ListingFileIsPrivateAndNoLinkIsFollowed) {
+    dossiers({"Contrat"});
+    const QString cible = env.file(u("cible"));
+    writeBytes(cible, "intact");
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(cible).constData(), QFile::encodeName(listage).constData()), 0);
+
+    EXPECT_EQ(affDir(client), QStringList{u("Contrat")});
+    EXPECT_EQ(readBytes(cible), "intact");
+    const QFileInfo fichier(listage);
+    EXPECT_FALSE(fichier.isSymLink());
+    EXPECT_EQ(fichier.permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(readBytes(listage), QFile::encodeName(client + u("Contrat\r\n")));
+}
+
+TEST_F(ListageTest, UnusableListingFileStillGivesTheWholeListing) {
+    dossiers({"Contrat/Annexes"});
+    // A listing place below a regular file can never be made.
+    writeBytes(env.file(u("bloc")), "");
+    EXPECT_EQ(ListageDossiers::AffDir(client, client, env.file(u("bloc/~varnotek.tmp"))),
+              (QStringList{u("Contrat"), u("Contrat/Annexes")}));
+}
+
+TEST(ListageFichier, RuntimeFolderElseCache) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(ListageDossiers::fichierListage(),
+              QString::fromLocal8Bit(runtime) + u("/~varnotek.tmp"));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString repli = ListageDossiers::fichierListage();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    EXPECT_EQ(repli, QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME")) + u("/~varnotek.tmp"));
+}
+
+TEST(ListageOrdre, FolderBeforeWhatItHoldsBrothersIgnoringCase) {
+    QStringList l{u("b"),     u("A/z"), u("a b"), u("A"),   u("a.b"),
+                  u("A/Y/x"), u("A/y"), u("é"),   u("B/a"), u("Ab")};
+    std::sort(l.begin(), l.end(), ListageDossiers::avant);
+    EXPECT_EQ(l, (QStringList{u("A"), u("A/y"), u("A/Y/x"), u("A/z"), u("a b"), u("a.b"), u("Ab"),
+                              u("b"), u("B/a"), u("é")}));
+}
+
+TEST(ArbreDossiers, DernRepEtEpluche) {
+    struct Cas {
+        const char* entree;
+        const char* dernRep;
+        const char* resteDernRep;
+        const char* epluche;
+    };
+    const Cas cas[] = {
+        {"A/B/C", "B", "C", "C"},
+        {"A", "", "A", "A"},
+        {"A/B", "A", "B", "B"},
+        {"/docs/~dossiers/Nomfamille,Prenom/", "Nomfamille,Prenom", "", "Nomfamille,Prenom"},
+        {"", "", "", ""},
+    };
+    for (const Cas& c : cas) {
+        QString nom = u(c.entree);
+        EXPECT_EQ(ArbreDossiers::DernRep(nom), u(c.dernRep)) << c.entree;
+        EXPECT_EQ(nom, u(c.resteDernRep)) << c.entree;
+        QString autre = u(c.entree);
+        EXPECT_EQ(ArbreDossiers::Epluche(autre), u(c.epluche)) << c.entree;
+        EXPECT_EQ(autre, u(c.epluche)) << c.entree;
+    }
+}
+
+TEST(ArbreDossiers, EveryFolderHangsUnderItsOwnParent) {
+    ArbreDossiers arbre(u("/d/~dossiers/Dupont,Jean/"), QString());
+    EXPECT_EQ(arbre.dossierAScanner(), u("/d/~dossiers/Dupont,Jean/"));
+    arbre.AjouteRep({u("Contrat"), u("Contrat/Annexes"), u("Contrat/Annexes/X"), u("Litige"),
+                     u("Litige/Annexes"), u("Litige/Annexes/Y"), u("Perdu/Orphelin"),
+                     u("Perdu/Orphelin/Sous")});
+    EXPECT_EQ(
+        chemins(arbre),
+        (QStringList{u("Dupont,Jean"), u("Dupont,Jean > Contrat"),
+                     u("Dupont,Jean > Contrat > Annexes"), u("Dupont,Jean > Contrat > Annexes > X"),
+                     u("Dupont,Jean > Litige"), u("Dupont,Jean > Litige > Annexes"),
+                     u("Dupont,Jean > Litige > Annexes > Y")}));
+    EXPECT_EQ(arbre.dossierDe(0), u("/d/~dossiers/Dupont,Jean/"));
+    EXPECT_EQ(arbre.dossierDe(6), u("/d/~dossiers/Dupont,Jean/Litige/Annexes/Y"));
+    EXPECT_EQ(arbre.dossierDe(7), QString());
+}
+
+TEST(ArbreDossiers, MatterModeHangsTheListingUnderTheMatter) {
+    ArbreDossiers arbre(u("/d/~dossiers/Dupont,Jean/"), u("Litige"));
+    EXPECT_EQ(arbre.dossierAScanner(), u("/d/~dossiers/Dupont,Jean/Litige"));
+    arbre.AjouteRep({u("Litige/Notes"), u("Litige/Notes/2011")});
+    EXPECT_EQ(chemins(arbre), (QStringList{u("Dupont,Jean"), u("Dupont,Jean > Litige"),
+                                           u("Dupont,Jean > Litige > Notes"),
+                                           u("Dupont,Jean > Litige > Notes > 2011")}));
+    EXPECT_EQ(arbre.dossierDe(1), u("/d/~dossiers/Dupont,Jean/Litige"));
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The road "Dossier client": a typed client and matter, OK; the folder browser slides in under
+# the folded main window at the right screen edge; a new document of the type named in an Ext
+# section is made in the client's folder and its program (a recording script whose folder name
+# holds a blank) is started with the document's path; a double click on the document in the
+# file list starts it again.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+# The program of the type: it writes its arguments, one a line, where the test reads them.
+outils="$E2E_TMP/mes outils"
+mkdir -p "$outils"
+lance="$E2E_TMP/lance.txt"
+cat >"$outils/enregistre" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >"$lance.part"
+mv "$lance.part" "$lance"
+SCRIPT
+chmod +x "$outils/enregistre"
+
+# wait_file <path>: waits until the file exists, fails after 20 s.
+wait_file() {
+    local i
+    for i in $(seq 1 200); do
+        [[ -e "$1" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "no file $1"
+}
+
+# As e2e_varnotek_selection, over settings that also name the document type.
+printf '[General]\r\nIndex=Non\r\n[Ext01]\r\nExtension=.txt\r\nProgramme=%s\r\nType=Texte\r\nCreation=Oui\r\n' \
+    "$outils/enregistre" >"$E2E_BIN/varnotek.ini"
+e2e_start varnotek
+pid=$E2E_LAST_PID
+main=$(e2e_wait_window Varnotek)
+e2e_wait_geometry "$main" "1900 85 268 85"
+e2e_click 1905 125
+e2e_wait_geometry "$main" "1652 85 268 85"
+# "Dossier client" is the third launch button.
+e2e_click $((1652 + 20 + 23 + 53 * 2 + 20)) $((85 + 40))
+e2e_wait_geometry "$main" "1652 85 268 210"
+
+e2e_click $((1652 + 163)) $((85 + 124))
+xdotool type --delay 20 "Martin Paul"
+e2e_click $((1652 + 163)) $((85 + 151))
+xdotool type --delay 20 "Litige"
+e2e_click $((1652 + 106)) $((85 + 189))
+
+# The browser: 3750 x 6420 twips, right below the main window (85 + 85), slid in to the edge.
+browser=""
+for i in $(seq 1 200); do
+    for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
+        [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "1670 170 250 428" ]] && browser=$wid
+    done
+    [[ -n "$browser" ]] && break
+    sleep 0.1
+done
+[[ -n "$browser" ]] || e2e_fail "no folder browser under the main window at the right edge"
+e2e_wait_geometry "$main" "1900 85 268 85"
+client="$HOME/Documents/~dossiers/Martin,Paul"
+[[ -d "$client/Litige" ]] || e2e_fail "matter folder not made"
+
+# The new-document panel SSPanel3 at 90, 4215: type box Combo1 at 150, 580, name box NewDoc at
+# 150, 1250, the create button SSCommand2 at 1000, 1640.
+e2e_click $((1670 + 16 + 100)) $((170 + 320 + 10))
+xdotool type --delay 20 "Texte"
+e2e_click $((1670 + 16 + 100)) $((170 + 364 + 10))
+xdotool type --delay 20 "Note d'audience"
+e2e_click $((1670 + 73 + 48)) $((170 + 390 + 14))
+
+wait_file "$lance"
+[[ -f "$client/Note d'audience.txt" ]] || e2e_fail "no document in the client's folder: $(ls -la "$client"; cat "$lance")"
+[[ ! -s "$client/Note d'audience.txt" ]] || e2e_fail "the new document is not empty"
+[[ "$(cat "$lance")" == "$client/Note d'audience.txt" ]] || e2e_fail "started with: $(cat "$lance")"
+rm -f "$lance"
+
+# A click on the root node (Outline1 at 115, 115) lists the new document in File1 (at 90,
+# 1680); a double click on it, the default click mode, starts its program again.
+e2e_click $((1670 + 8 + 40)) $((170 + 8 + 8))
+xdotool mousemove --sync $((1670 + 6 + 60)) $((170 + 112 + 9)) click --repeat 2 --delay 80 1
+wait_file "$lance"
+[[ "$(cat "$lance")" == "$client/Note d'audience.txt" ]] || e2e_fail "opened with: $(cat "$lance")"
+
+kill -0 "$pid" || e2e_fail "varnotek ended"
+e2e_pass
