@@ -8,6 +8,9 @@
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
+#include "tools/av04.h"
+#include "tools/av05.h"
+#include "tools/chargeurnavigateur.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +46,11 @@ int main(int argc, char** argv) {
     // The other windows and the selector are registered here as they come.
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
+    shell.registerWindow("av04", [](ShellModule& s) { return std::make_unique<Av04>(s); });
+    shell.registerWindow("av05", [](ShellModule& s) { return std::make_unique<Av05>(s); });
+    // The web browser's library is loaded when a web entry first needs it.
+    shell.registerWindow("av97", [chargeur = std::make_shared<ChargeurNavigateur>()](
+                                     ShellModule& s) { return chargeur->cree(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
 
     // The main window starts closed at the right screen edge; the program ends when its close
