@@ -24,15 +24,20 @@
 #include <QRadioButton>
 
 namespace {
+QFont petitePolice() {
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSize(8);
+    return police;
+}
+
 const QString kNouveau = QStringLiteral("<Nouveau>");
 constexpr int kMaxOutils = 99;
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut) {
+// A maroon label; the drawing's small dialog face unless a font is given.
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut,
+                  const QFont& police = petitePolice()) {
     auto* label = new QLabel(texte, parent);
     label->setObjectName(QLatin1String(nom));
-    QFont police(QStringLiteral("Tahoma"));
-    police.setPointSizeF(9.75);
-    police.setBold(true);
     label->setFont(police);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
@@ -88,7 +93,10 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Picture2_->setCursor(Artwork::pointer());
     connect(Picture2_, &BoitePicture::clicked, this, &Av05::FermeConstruction);
 
-    Label1_ = etiquette(Fond_, "Label1", QStringLiteral("Menu :"), 420, 510);
+    QFont grande(QStringLiteral("Tahoma"));
+    grande.setPointSizeF(9.75);
+    grande.setBold(true);
+    Label1_ = etiquette(Fond_, "Label1", QStringLiteral("Menu :"), 420, 510, grande);
 
     Combo1_ = new QComboBox(Fond_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -125,10 +133,17 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(types[static_cast<std::size_t>(i)], Champs_);
         option->setObjectName(QStringLiteral("Qtype(%1)").arg(i));
+        option->setFont(petitePolice());
         Twips::place(option, i == 0 ? 870 : 2100, 1060, 1155, 255);
         QPalette palette = option->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
         option->setPalette(palette);
+        // The caption must fit the drawn width, whatever face stands in for the drawing's.
+        for (QFont police = option->font();
+             option->sizeHint().width() > option->width() && police.pointSize() > 6;) {
+            police.setPointSize(police.pointSize() - 1);
+            option->setFont(police);
+        }
         connect(option, &QRadioButton::clicked, this, [this, i] { Qtype_Click(i); });
         Qtype_[static_cast<std::size_t>(i)] = option;
     }
