@@ -18,7 +18,6 @@ namespace {
 void partageContexteOpenGL() {
     if (QOpenGLContext::globalShareContext())
         return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto* contexte = new QOpenGLContext(qApp); // lives as long as the application
     if (!contexte->create())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
