@@ -17,7 +17,8 @@ class Dialogs {
         QString initialFolder;
     };
 
-    enum class Icon { Information, Warning, Critical, Question };
+    // None: the text and an OK button only.
+    enum class Icon { Information, Warning, Critical, Question, None };
 
     virtual ~Dialogs() = default;
     // Open: the chosen file must exist. Save: asks before replacing an existing file.

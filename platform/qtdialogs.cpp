@@ -97,6 +97,9 @@ void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
     case Icon::Question:
         box.setIcon(QMessageBox::Question);
         break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     box.exec();
 }

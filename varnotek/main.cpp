@@ -11,6 +11,9 @@
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
 #include "varnotek/hotefichevarnotek.h"
+#include "tools/av04.h"
+#include "tools/av05.h"
+#include "tools/chargeurnavigateur.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +51,11 @@ int main(int argc, char** argv) {
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
     shell.registerWindow("aprop", [](ShellModule& s) { return std::make_unique<Aprop>(s); });
     shell.registerWindow("av03", [](ShellModule& s) { return std::make_unique<Av03>(s); });
+    shell.registerWindow("av04", [](ShellModule& s) { return std::make_unique<Av04>(s); });
+    shell.registerWindow("av05", [](ShellModule& s) { return std::make_unique<Av05>(s); });
+    // The web browser's library is loaded when a web entry first needs it.
+    shell.registerWindow("av97", [chargeur = std::make_shared<ChargeurNavigateur>()](
+                                     ShellModule& s) { return chargeur->cree(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
     shell.setCreeRepertoires(&CreeRepertoires);
 

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The tools' figures, under Xvfb:
+#  1. varnotek's start-up time and peak memory with 99 tool entries in its settings file, beside
+#     the minimal Qt Widgets program, with the start-up benchmark's goals (bench/startup.sh);
+#  2. the first opening of the internal web browser in a running program: from the request for
+#     the window (its library loaded then) to a local page's title and the end of its load, and
+#     the peak memory then.
+#
+#   bench/outils.sh [build-folder] [runs]      (defaults: build, 10)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-10}
+settle_ms=${SETTLE_MS:-500}
+
+probe=$build/bench/startup/startup_probe
+minimal=$build/bench/startup/startup_minimal
+navigateur=$build/bench/navigateur/navigateur_bench
+for f in "$probe" "$minimal" "$navigateur" "$build/bin/varnotek" "$build/bin/varnotek_web.so"; do
+  if [ ! -e "$f" ]; then
+    echo "missing $f: build the tree first (cmake --build $build)" >&2
+    exit 2
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number that the server itself finds free.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
+
+mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -a "$build/bin" "$work/bin"
+export DISPLAY=":$(head -n 1 "$work/display")" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+  XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+  QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+run() { # <title> <program> -> "map_ms maxrss_kb"
+  local out
+  out=$(cd "$work" && "$probe" "$1" "$settle_ms" "$2" 2>/dev/null) || {
+    echo "$2 did not show its window \"$1\"" >&2
+    exit 1
+  }
+  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+)/\1 \2/'
+}
+
+median() { # <file> <column>
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One unmeasured run writes the first start's settings and skin; the 99 entries come after.
+# The settings without them are kept, so that each round also starts varnotek without them:
+# on a busy machine only figures of the same moment compare.
+run Varnotek "$work/bin/varnotek" >/dev/null
+run Minimal "$minimal" >/dev/null
+cp "$work/bin/varnotek.ini" "$work/sans.ini"
+for n in $(seq 1 99); do
+  printf '[Choix%d]\r\nIcone=%s\r\nTitre=Outil %d\r\nCommande=/usr/bin/outil%d\r\nType=exe\r\n' \
+    "$n" "$work/bin/icones/calculatrice.ico" "$n" "$n"
+done >>"$work/bin/varnotek.ini"
+cp "$work/bin/varnotek.ini" "$work/avec.ini"
+
+: >"$work/varnotek.txt"
+: >"$work/sans.txt"
+: >"$work/minimal.txt"
+for _ in $(seq "$runs"); do
+  run Varnotek "$work/bin/varnotek" >>"$work/varnotek.txt"
+  run Minimal "$minimal" >>"$work/minimal.txt"
+  cp "$work/sans.ini" "$work/bin/varnotek.ini"
+  run Varnotek "$work/bin/varnotek" >>"$work/sans.txt"
+  cp "$work/avec.ini" "$work/bin/varnotek.ini"
+done
+
+v_ms=$(median "$work/varnotek.txt" 1)
+m_ms=$(median "$work/minimal.txt" 1)
+v_kb=$(median "$work/varnotek.txt" 2)
+m_kb=$(median "$work/minimal.txt" 2)
+s_ms=$(median "$work/sans.txt" 1)
+s_kb=$(median "$work/sans.txt" 2)
+
+awk -v runs="$runs" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" \
+  -v sms="$s_ms" -v skb="$s_kb" 'BEGIN {
+  tr = vms / mms; mr = vkb / mkb
+  printf "99 tool entries, median of %d runs   start-up to map    peak memory\n", runs
+  printf "varnotek                            %9.1f ms       %7.1f MiB\n", vms, vkb / 1024
+  printf "varnotek without tool entries       %9.1f ms       %7.1f MiB\n", sms, skb / 1024
+  printf "minimal Qt program                  %9.1f ms       %7.1f MiB\n", mms, mkb / 1024
+  printf "ratio                               %9.2f x        %7.2f x\n", tr, mr
+  printf "goal                                  <= 1.20 %-6s    <= 1.30 %s\n", tr <= 1.2 ? "met" : "MISSED", mr <= 1.3 ? "met" : "MISSED"
+}'
+
+# The web browser. As root the web engine starts only without its sandbox.
+page="$work/page.html"
+printf '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Banc</title></head><body><p>Page locale.</p></body></html>\n' >"$page"
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+: >"$work/web.txt"
+for _ in $(seq "$runs"); do
+  out=$(cd "$work" && "$navigateur" "$work/bin/varnotek_web.so" "$page" Banc 2>/dev/null) || {
+    echo "the web browser did not show the page" >&2
+    exit 1
+  }
+  echo "$out" | sed -E 's/fenetre_ms=([0-9.-]+) titre_ms=([0-9.-]+) charge_ms=([0-9.-]+) maxrss_kb=([0-9]+)/\1 \2 \3 \4/' >>"$work/web.txt"
+done
+awk -v runs="$runs" -v f="$(median "$work/web.txt" 1)" -v t="$(median "$work/web.txt" 2)" \
+  -v c="$(median "$work/web.txt" 3)" -v kb="$(median "$work/web.txt" 4)" 'BEGIN {
+  printf "\nweb browser, first opening, median of %d runs\n", runs
+  printf "window made (library loaded)        %9.1f ms\n", f
+  printf "page title shown                    %9.1f ms\n", t
+  printf "page loaded                         %9.1f ms\n", c
+  printf "peak memory of the program then     %9.1f MiB\n", kb / 1024
+}'

@@ -1,0 +1,131 @@
+#include "tools/av97.h"
+
+#include "tools/imagesnavigateur.h"
+#include "widgets/boutonimage.h"
+#include "widgets/panneau3d.h"
+#include "widgets/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace {
+// The tools bar's width, which the browser leaves free at the right screen edge.
+constexpr int kLargeurBarre = 3720;
+constexpr int kHautBarreOutils = 675;
+} // namespace
+
+Av97::Av97(std::unique_ptr<NavigateurHote> hote, QWidget* parent)
+    : QWidget(parent, Qt::Window), hote_(std::move(hote)) {
+    setObjectName(QStringLiteral("av97"));
+    setWindowTitle(QStringLiteral("Navigateur Web"));
+    setWindowIcon(QIcon(QPixmap::fromImage(ImagesNavigateur::icone(32))));
+    QPalette blanc = palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    setPalette(blanc);
+    setAutoFillBackground(true);
+
+    SSPanel1_ = new Panneau3D(this);
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    const std::array<int, 6> gauches = {50, 600, 1150, 1700, 2250, 2800};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new BoutonImage(SSPanel1_);
+        b->setObjectName(QStringLiteral("Bouton(%1)").arg(i));
+        Twips::place(b, gauches[static_cast<std::size_t>(i)], 60, 540, 540);
+        b->setPicture(QPixmap::fromImage(ImagesNavigateur::bouton(i, Twips::px(540) - 8)));
+        b->setBevelWidth(1);
+        b->setRaised(true);
+        connect(b, &BoutonImage::clicked, this, [this, i] { BarreNavigation(i); });
+        Bouton_[static_cast<std::size_t>(i)] = b;
+    }
+
+    WebBrowser1_ = new QWebEngineView(this);
+    WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    connect(WebBrowser1_, &QWebEngineView::titleChanged, this,
+            [this](const QString& titre) { setWindowTitle(titre); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Av97::fenetreActiveChangee);
+
+    // The load: the top left corner, the screen's height, up to the tools bar.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 800, 600);
+    move(0, 0);
+    resize(std::max(g.width() - Twips::px(kLargeurBarre), 0), g.height());
+    SSPanel1_->setBackgroundFromText(hote_->couleurFond());
+}
+
+Av97::~Av97() = default;
+
+void Av97::navigue(const QString& adresse) {
+    // An address typed without a scheme ("www.site.fr") is read as a browser's address bar
+    // reads it.
+    const QUrl url = QUrl::fromUserInput(adresse.trimmed());
+    if (url.isValid())
+        WebBrowser1_->load(url);
+}
+
+void Av97::montre(const QString& adresse) {
+    accueil_ = adresse;
+    navigue(accueil_);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    // Coming here from the tools bar is no return to the page to go home for: it was just
+    // asked for.
+    quitteePourLeProgramme_ = false;
+}
+
+void Av97::BarreNavigation(int index) {
+    switch (index) {
+    case 0:
+        navigue(accueil_);
+        break;
+    case 1:
+        WebBrowser1_->reload();
+        break;
+    case 2:
+        WebBrowser1_->back();
+        break;
+    case 3:
+        WebBrowser1_->forward();
+        break;
+    case 4:
+        WebBrowser1_->stop();
+        break;
+    case 5:
+        navigue(hote_->moteurRecherche());
+        break;
+    default:
+        break;
+    }
+}
+
+void Av97::fenetreActiveChangee(QWindow* fenetre) {
+    const QWindow* propre = windowHandle();
+    if (fenetre && propre && fenetre == propre) {
+        if (quitteePourLeProgramme_)
+            navigue(accueil_);
+        quitteePourLeProgramme_ = false;
+        active_ = true;
+        return;
+    }
+    // Another of the program's windows took the focus from this one; none means another
+    // program has it.
+    if (active_ && fenetre)
+        quitteePourLeProgramme_ = true;
+    if (!fenetre)
+        return;
+    active_ = false;
+}
+
+void Av97::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The toolbar across the window's top, the page below it; nothing below zero.
+    SSPanel1_->setGeometry(0, 0, width(), Twips::px(kHautBarreOutils));
+    WebBrowser1_->setGeometry(0, Twips::px(kHautBarreOutils), width(),
+                              std::max(height() - Twips::px(kHautBarreOutils), 0));
+}

@@ -1,0 +1,36 @@
+#include "tools/lecteuroutils.h"
+
+#include "platform/profilestore.h"
+#include "platform/textfile.h"
+
+#include <array>
+
+QString LecteurOutils::section(int numero) {
+    return QStringLiteral("Choix%1").arg(numero);
+}
+
+std::int16_t LecteurOutils::lit(const QString& settingsPath, TableOutils& table) {
+    // The file is read once for all its sections; a missing file holds no entry.
+    return litLignes(TextFile::readLines(settingsPath).value_or(QStringList()), table);
+}
+
+std::int16_t LecteurOutils::litLignes(const QStringList& lignes, TableOutils& table) {
+    static const std::array<QString, 4> cles = {QStringLiteral("Icone"), QStringLiteral("Titre"),
+                                                QStringLiteral("Commande"), QStringLiteral("Type")};
+    std::int16_t nb = 0;
+    for (int i = 1; i <= kMaxOutils; ++i) {
+        std::array<QString, 4> valeurs;
+        for (std::size_t k = 0; k < cles.size(); ++k) {
+            valeurs[k] = ProfileStore::readFromLines(lignes, section(i), cles[k]);
+            if (valeurs[k].isEmpty())
+                return nb;
+        }
+        EntreeOutil& entree = table[static_cast<std::size_t>(nb)];
+        entree.IconeOutil = valeurs[0];
+        entree.TitreOutil = valeurs[1];
+        entree.CommandeOutil = valeurs[2];
+        entree.TypeOutil = valeurs[3];
+        ++nb;
+    }
+    return nb;
+}

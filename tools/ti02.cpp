@@ -1,0 +1,15 @@
+#include "tools/ti02.h"
+
+#include <QAction>
+#include <QMenu>
+
+Ti02::Ti02(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>()) {
+    setObjectName(QStringLiteral("TI02"));
+    menu_->setObjectName(QStringLiteral("Menu"));
+    menu_->setTitle(QStringLiteral("Outils"));
+    mnu0_ = menu_->addAction(QStringLiteral("Construction menus outils..."));
+    mnu0_->setObjectName(QStringLiteral("mnu(0)"));
+    connect(mnu0_, &QAction::triggered, this, &Ti02::constructionDemandee);
+}
+
+Ti02::~Ti02() = default;
