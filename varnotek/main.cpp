@@ -5,6 +5,7 @@
 #include "platform/qtdialogs.h"
 #include "platform/qtprogramstarter.h"
 #include "platform/wavsound.h"
+#include "prefs/av98.h"
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     // The other windows and the selector are registered here as they come.
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
+    shell.registerWindow("av98", [](ShellModule& s) { return std::make_unique<Av98>(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
 
     // The main window starts closed at the right screen edge; the program ends when its close
