@@ -132,6 +132,10 @@ Av98::Av98(ShellModule& module, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), module_(module) {
     setObjectName(QStringLiteral("av98"));
     setWindowTitle(kTitre);
+    // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places at that size.
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPixelSize(11);
+    setFont(police);
     construitCadre();
     construitChoixRep();
     new EntreeActivation(this, [this] {
@@ -167,6 +171,11 @@ void Av98::construitCadre() {
     SSTab1_ = new QTabWidget(SSPanel2_);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
     Twips::place(SSTab1_, 105, 840, 3540, 4770);
+    // The four tabs share the width, as they did in the tab control they were drawn for.
+    SSTab1_->tabBar()->setUsesScrollButtons(false);
+    SSTab1_->tabBar()->setExpanding(true);
+    SSTab1_->tabBar()->setElideMode(Qt::ElideNone);
+    SSTab1_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     const QStringList onglets = {QStringLiteral("Général"), QStringLiteral("Fichiers"),
                                  QStringLiteral("Dossiers"), QStringLiteral("Outils")};
     std::array<QWidget*, 4> pages{};

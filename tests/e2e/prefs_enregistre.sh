@@ -37,7 +37,7 @@ e2e_wait_geometry "$prefs" "1671 170 249 420"
 e2e_wait_geometry "$main" "1900 85 268 85"
 
 # "Index alphabétique" set to "Oui", applied, then saved.
-e2e_click 1802 269
+e2e_click 1802 264
 e2e_click 1798 520
 e2e_click 1795 564
 
