@@ -254,7 +254,7 @@ void Av01::InitPrincipale() {
     module_.InstalleSkins();
     module_.LitParametres();
     montreImagesIntegrees();
-    Picture3_->setPicture(o1_->picture());
+    montreOngletFerme();
     resize(Picture1_->width() + Picture3_->width(), Picture1_->height());
     const int ecran = module_.screenWidthTwips();
     move(Twips::px(ecran - 300), Twips::px(1275));
@@ -311,15 +311,19 @@ bool Av01::pointeListes(const QString& mesDocuments) {
     return fichesOk && racineOk;
 }
 
+// The window's own state, not a comparison of pictures: the skin's pictures come from a cache
+// that gives the same picture for every reading of a file.
 bool Av01::estFermee() const {
-    return Picture3_->picture().cacheKey() == o1_->picture().cacheKey();
+    return ferme_;
 }
 
 void Av01::montreOngletOuvert() {
+    ferme_ = false;
     Picture3_->setPicture(o2_->picture());
 }
 
 void Av01::montreOngletFerme() {
+    ferme_ = true;
     Picture3_->setPicture(o1_->picture());
 }
 
@@ -352,9 +356,9 @@ void Av01::chargeSkin(const QString& repSkin, const QString& couleurFond) {
         o1_->setPicture(*ouvrir);
     if (const auto fermer = image(repSkin, "fermer.bmp"))
         o2_->setPicture(*fermer);
-    // Loaded a second time: the tab strip gets a picture of its own.
-    if (const auto onglet = image(repSkin, "ouvrir.bmp"))
-        Picture3_->setPicture(*onglet);
+    // The tab strip takes the new picture of the state the window is in: a skin applied while
+    // the window is open must not make it look, or count as, folded.
+    Picture3_->setPicture(ferme_ ? o1_->picture() : o2_->picture());
     for (int i = 1; i <= 4; ++i) {
         const QByteArray nom = QStringLiteral("bouton%1.bmp").arg(i).toUtf8();
         if (const auto bouton = image(repSkin, nom.constData()))

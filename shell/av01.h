@@ -82,4 +82,5 @@ class Av01 : public QWidget, public FenetrePrincipale {
     Panneau3D* NewDoss_ = nullptr;
     Panneau3D* Saisie_ = nullptr;
     TrayIcon* TrayIco_ = nullptr;
+    bool ferme_ = true; // folded: the tab strip shows o1's picture
 };

@@ -13,7 +13,7 @@ class FenetrePrincipale {
 
     // av01 itself.
     virtual QWidget* fenetre() = 0;
-    // True while the tab strip shows o1's picture (the window is folded).
+    // True while the window is folded (its tab strip shows o1's picture).
     virtual bool estFermee() const = 0;
     // The tab strip Picture3 shows o2's picture (open) or o1's picture (folded).
     virtual void montreOngletOuvert() = 0;

@@ -7,6 +7,7 @@
 #include "platform/qtprogramstarter.h"
 #include "platform/wavsound.h"
 #include "shell/aprop.h"
+#include "prefs/av98.h"
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     // The web browser's library is loaded when a web entry first needs it.
     shell.registerWindow("av97", [chargeur = std::make_shared<ChargeurNavigateur>()](
                                      ShellModule& s) { return chargeur->cree(s); });
+    shell.registerWindow("av98", [](ShellModule& s) { return std::make_unique<Av98>(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
     shell.setCreeRepertoires(&CreeRepertoires);
 

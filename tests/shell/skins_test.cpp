@@ -140,3 +140,31 @@ TEST(InstalleSkins, SkinWrittenByTheCompanionIsAppliedAtThatStart) {
 }
 
 } // namespace
+
+// A skin applied again while the window is open leaves it open, and while it is folded leaves
+// it folded: the tab strip shows the picture of that state and its click acts on it.
+TEST(ChargeSkin, AppliedAgainKeepsTheWindowOpenOrFolded) {
+    Av01Fixture f;
+    const QString rep = f.env.file("prog/skins/VERT");
+    f.env.makeFolder("prog/skins/VERT");
+    plein(20, 84, Qt::darkGreen).save(rep + "/ouvrir.bmp", "BMP");
+    plein(20, 84, Qt::yellow).save(rep + "/fermer.bmp", "BMP");
+    Av01* av01 = f.charge({"[General]", "Tempo=0", "Skins=" + rep});
+    auto* onglet = Av01Fixture::controle<BoitePicture>(av01, "Picture3");
+
+    f.module->OuvreMenu();
+    f.module->ChargeSkin();
+    f.module->ChargeSkin();
+    EXPECT_FALSE(av01->estFermee());
+    EXPECT_EQ(onglet->picture().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+    QTest::mouseClick(onglet, Qt::LeftButton);
+    EXPECT_TRUE(av01->estFermee());
+    EXPECT_EQ(av01->x(), 1920 - 20);
+
+    f.module->ChargeSkin();
+    f.module->ChargeSkin();
+    EXPECT_TRUE(av01->estFermee());
+    EXPECT_EQ(onglet->picture().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+    QTest::mouseClick(onglet, Qt::LeftButton);
+    EXPECT_FALSE(av01->estFermee());
+}

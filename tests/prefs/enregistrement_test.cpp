@@ -1,0 +1,75 @@
+#include "platform/textfile.h"
+#include "prefs/enregistrementparametres.h"
+#include "support/octets.h"
+#include "support/tempenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Parametres parametresDeTest() {
+    Parametres p;
+    p.IndexAlpha = false;
+    p.TrayActif = true;
+    p.DemarrageAuto = false;
+    p.RepSkin = "/ne/sera/pas/ecrit"; // the skin comes from the dialog's field
+    p.ApercuSkin = "o";               // only "O" is a ticked preview
+    p.NavigateurExterne = "jamais-ecrit";
+    p.VitesseAffichage = -5;
+    p.CouleurFond = " 255 ";
+    p.RepIcones = "/ni/celui-ci";
+    p.RepDocuments = "/docs ";
+    p.RepDossiers = "~dossiers";
+    p.RepFiches = "~fiches";
+    p.ModeClic = 1;
+    p.MoteurRecherche = "http://s?q=";
+    p.TailleIcones = 48;
+    return p;
+}
+
+TableExt tableDeTest() {
+    TableExt t;
+    t[0] = {" .doc ", " /usr/bin/lowriter ", " Lettre ", true};
+    t[1] = {".txt", "", "", false};
+    return t;
+}
+
+// The save over a file that holds the hand-set browser, stray type sections and a tool entry:
+// the fourteen keys and ten slots in their order, the browser and the tool entry kept, the
+// section of an unused slot gone, compared byte for byte.
+TEST(EnregistreParametres, WritesTheFourteenKeysAndTenSlotsOverAnExistingFile) {
+    TempEnv env;
+    const QString ini = env.file("varnotek.ini");
+    writeBytes(ini, readBytes(PREFS_FIXTURES "/avant.ini"));
+    ASSERT_TRUE(EnregistrementParametres::enregistre(ini, parametresDeTest(), tableDeTest(),
+                                                     {" /prog/skins/BLEU ", "/prog/icones\t"}));
+    EXPECT_EQ(readBytes(ini), readBytes(PREFS_FIXTURES "/apres.ini"));
+}
+
+TEST(EnregistreParametres, WithNoFileWritesEverySettingAndNoTypeSection) {
+    TempEnv env;
+    const QString ini = env.file("varnotek.ini");
+    ASSERT_TRUE(EnregistrementParametres::enregistre(ini, Parametres{}, TableExt{}, {}));
+    const auto lignes = TextFile::readLines(ini);
+    ASSERT_TRUE(lignes);
+    EXPECT_EQ(*lignes, (QStringList{"[General]", "Index=Non", "TrayIcon=Non", "Demarrage=Non",
+                                    "Tempo=0", "Skins=", "Apercu=Non", "Couleur=", "Icones=",
+                                    "[Documents]", "Chemin=", "Dossiers=", "Fiches=", "[Menus]",
+                                    "Clic=double", "Pixels=0", "Moteur="}));
+}
+
+// A file that cannot be replaced is reported and left as it was.
+TEST(EnregistreParametres, FailureIsReported) {
+    TempEnv env;
+    writeBytes(env.file("fichier"), "pas un dossier");
+    EXPECT_FALSE(EnregistrementParametres::enregistre(env.file("fichier/varnotek.ini"),
+                                                      parametresDeTest(), tableDeTest(), {}));
+
+    const QString ini = env.file("varnotek.ini");
+    writeBytes(ini, "[General]\r\nIndex=Oui\r\n");
+    EXPECT_FALSE(EnregistrementParametres::enregistre(ini, parametresDeTest(), tableDeTest(),
+                                                      {"/skins\n/coupe", ""}));
+    EXPECT_EQ(readBytes(ini), QByteArray("[General]\r\nIndex=Oui\r\n"));
+}
+
+} // namespace
