@@ -54,11 +54,13 @@ struct ShellFixture {
         e.starter = &starter;
         e.slideSound = &sound;
         module = std::make_unique<ShellModule>(e);
+        module->setTrayDisponible([this] { return tray; });
     }
 
     TempEnv env;
     TableRegistry registry;
     FakeSound sound;
     FakeStarter starter;
+    bool tray = false; // the desktop's notification area
     std::unique_ptr<ShellModule> module;
 };
