@@ -56,3 +56,14 @@ wm_start() {
     tail -n 20 "$E2E_TMP/$wm.log" >&2 || true
     e2e_fail "$wm not ready after ${seconds}s"
 }
+
+# wm_wait_focus <window id> [seconds]: waits until the window has the keyboard focus, so that
+# the keys typed next reach it.
+wm_wait_focus() {
+    local wid="$1" seconds="${2:-10}" i
+    for i in $(seq 1 $((seconds * 10))); do
+        [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$wid" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "window $wid never took the keyboard (focus: $(xdotool getwindowfocus 2>/dev/null || true))"
+}
