@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 
+class QElapsedTimer;
+
 // The counted loop behind every slide and panel roll: a position counter runs from a start to
 // an end by a step; each pass puts the position at the counter and then waits out the step's
 // time, letting pending events run meanwhile. The caller makes the exact final placement
@@ -24,13 +26,19 @@ class Glissement {
 
     // A pass runs while the counter is at or before the end as seen from the step's sign:
     // counter <= end for a positive step, counter >= end for a negative one. A step of 0 makes
-    // no pass. The counter is not limited to 16 bits, so any screen width fits. Each pass waits
-    // dureePas(tours). Returns the number of passes.
+    // no pass. The counter is not limited to 16 bits, so any screen width fits. Each pass lasts
+    // dureePas(tours): by default each pass ends that long after the previous pass's end was
+    // due, so that a step the machine made late is caught up by the next ones; a given
+    // `attente` is called with each pass's duration instead. Returns the number of passes.
     static int boucle(int debut, int fin, int pas, int tours, const Placement& placement,
-                      const Attente& attente = attendPas);
+                      const Attente& attente = {});
 
     // Lets pending window events run, at least once, until `duree` has passed. The window
     // never freezes: events keep running while it waits, and it never sleeps longer than a
     // millisecond between two rounds.
     static void attendPas(std::chrono::microseconds duree);
+
+  private:
+    // Lets events run, at least once, until `montre` reaches `echeance` (in ns).
+    static void attendJusqua(const QElapsedTimer& montre, long long echeance);
 };

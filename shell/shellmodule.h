@@ -171,8 +171,8 @@ class ShellModule : public QObject {
     ShellEnvironment environment_;
     std::unique_ptr<SelecteurInterface> selecteur_;
     FenetrePrincipale* principale_ = nullptr;
-    Ti01* ti01_ = nullptr; // child of the module
-    Glissement::Attente attentePas_ = Glissement::attendPas;
+    Ti01* ti01_ = nullptr;           // child of the module
+    Glissement::Attente attentePas_; // none: paced in real time
     std::function<bool()> trayDisponible_;
     QHash<QString, WindowFactory> factories_;
     QHash<QString, QPointer<QWidget>> windows_;

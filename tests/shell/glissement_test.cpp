@@ -50,6 +50,14 @@ TEST(Glissement, AStepWaitsOutItsTimeWhileEventsRun) {
         EXPECT_GE(montre.nsecsElapsed(), std::chrono::nanoseconds(duree).count());
         EXPECT_TRUE(servi) << "events waited " << duree.count() << " us";
     }
+    // A paced loop lasts its steps' durations at least, and places every step.
+    QElapsedTimer montre;
+    montre.start();
+    int places = 0;
+    EXPECT_EQ(Glissement::boucle(0, 90, 10, 201, [&places](int) { ++places; }), 10);
+    EXPECT_EQ(places, 10);
+    EXPECT_GE(montre.nsecsElapsed(),
+              std::chrono::nanoseconds(10 * Glissement::dureePas(201)).count());
     // A quicker pace is a quicker step.
     EXPECT_LT(Glissement::dureePas(3), Glissement::dureePas(6));
     EXPECT_LT(Glissement::dureePas(6), Glissement::dureePas(201));
