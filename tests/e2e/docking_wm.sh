@@ -82,6 +82,13 @@ done
 IFS=$'\t' read -r client dossier _ <<<"$(tr -d '\r' <"$log" | tail -n 1)"
 [[ "$client" == "Durand Luc" && "$dossier" == "Vente" ]] || e2e_fail "time logged for '$client' '$dossier'"
 e2e_wait_geometry "$main" "1652 85 268 85"
+# The stopwatch slid out and closed.
+for i in $(seq 1 100); do
+    xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" ||
+    e2e_fail "the stopwatch stayed"
 kill -0 "$pid" || e2e_fail "varnotek ended"
 kill "$pid"
 e2e_wait_exit "$pid"
