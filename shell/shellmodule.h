@@ -75,6 +75,9 @@ class ShellModule : public QObject {
     void registerWindow(const QString& name, WindowFactory factory);
     bool hasFactory(const QString& name) const { return factories_.contains(name); }
     // The open window, created (not shown) when it is not open; nullptr without a factory.
+    // A borderless tool window (Qt::Tool | Qt::FramelessWindowHint) is docked as it is created:
+    // it stands exactly where it is moved, also past the screen edge, under any window manager,
+    // and takes the keyboard when shown or clicked (Arrimage).
     QWidget* loadWindow(const QString& name);
     // Loads when needed, then shows the window.
     QWidget* showWindow(const QString& name);
