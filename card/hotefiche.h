@@ -22,6 +22,7 @@ class HoteFiche {
     virtual FichierVcard::Dialecte dialecte() const = 0;
     // The background colour of the panels as a decimal colour number; empty for none.
     virtual QString couleurFond() const = 0;
+    // The main window folds into the tray (the option is on and the desktop has one).
     virtual bool trayActif() const = 0;
 
     // The window's first activation: the slide in from the right screen edge.

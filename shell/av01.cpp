@@ -287,7 +287,8 @@ void Av01::InitPrincipale() {
     repeintPanneaux(p.CouleurFond);
 
     if (p.TrayActif) {
-        move(Twips::px(ecran), Twips::px(1275));
+        if (module_.plieDansTray())
+            move(Twips::px(ecran), Twips::px(1275));
         TrayIco_->add();
         TrayIco_->setPicture(module_.ti01().Img(1));
         TrayIco_->setTooltip(QStringLiteral("Varnotek - Ouvrir menu..."));

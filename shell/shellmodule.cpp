@@ -13,6 +13,7 @@
 #include "shell/glissement.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
+#include "widgets/arrimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 ShellModule::ShellModule(ShellEnvironment environment, QObject* parent)
     : QObject(parent), environment_(std::move(environment)), ti01_(new Ti01(this)) {}
@@ -61,6 +63,12 @@ void ShellModule::retirePrincipale(FenetrePrincipale* principale) {
         principale_ = nullptr;
 }
 
+bool ShellModule::plieDansTray() const {
+    if (!parametres.TrayActif)
+        return false;
+    return trayDisponible_ ? trayDisponible_() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void ShellModule::registerWindow(const QString& name, WindowFactory factory) {
     factories_.insert(name, std::move(factory));
 }
@@ -75,6 +83,10 @@ QWidget* ShellModule::loadWindow(const QString& name) {
     if (!window)
         return nullptr;
     window->setObjectName(name);
+    // Every borderless tool window is a docked window: placed exactly, past the screen edge
+    // when the program says so, whatever the window manager.
+    if (Arrimage::estArrimable(window.get()))
+        Arrimage::arrime(window.get());
     QWidget* raw = window.release(); // owned by windows_ until unloadWindow or our destruction
     windows_.insert(name, raw);
     return raw;
@@ -147,10 +159,13 @@ void ShellModule::glisse(QWidget* window, int fin, int pas, int passes,
                          const std::function<int(const QWidget*)>& finale) {
     QPointer<QWidget> suivie(window);
     if (parametres.VitesseAffichage != 0) {
-        Glissement::boucle(gaucheTwips(window), fin, pas, passes, [&suivie](int gauche) {
-            if (suivie)
-                placeGauche(suivie, gauche);
-        });
+        Glissement::boucle(
+            gaucheTwips(window), fin, pas, passes,
+            [&suivie](int gauche) {
+                if (suivie)
+                    placeGauche(suivie, gauche);
+            },
+            attentePas_);
     }
     // An event handler run during the loop may have closed the window.
     if (suivie)
@@ -203,9 +218,8 @@ void ShellModule::FermeMenu() {
     FenetrePrincipale* principale = principale_;
     if (!principale)
         return;
-    int decalage = kOnglet;
+    const int decalage = plieDansTray() ? 0 : kOnglet;
     if (parametres.TrayActif) {
-        decalage = 0;
         principale->trayIco().setPicture(ti01_->Img(1));
         principale->trayIco().setTooltip(kInfoOuvrir);
     }
@@ -245,11 +259,13 @@ void ShellModule::OuvreVignette(int index, int height) {
     panel->show();
     const int debut = principale_->hauteurEntete() - height;
     if (parametres.VitesseAffichage != 0) {
-        Glissement::boucle(debut, kHautVignette, parametres.VitesseAffichage, kPace,
-                           [&panel, height](int haut) {
-                               if (panel)
-                                   placeVignette(panel, haut, height);
-                           });
+        Glissement::boucle(
+            debut, kHautVignette, parametres.VitesseAffichage, kPace,
+            [&panel, height](int haut) {
+                if (panel)
+                    placeVignette(panel, haut, height);
+            },
+            attentePas_);
     }
     if (panel)
         placeVignette(panel, kHautVignette, height);
@@ -263,11 +279,13 @@ void ShellModule::FermeVignette(int index, int height) {
         return;
     const int fin = principale_->hauteurEntete() - height;
     if (parametres.VitesseAffichage != 0) {
-        Glissement::boucle(kHautVignette, fin, -parametres.VitesseAffichage, kPace,
-                           [&panel, height](int haut) {
-                               if (panel)
-                                   placeVignette(panel, haut, height);
-                           });
+        Glissement::boucle(
+            kHautVignette, fin, -parametres.VitesseAffichage, kPace,
+            [&panel, height](int haut) {
+                if (panel)
+                    placeVignette(panel, haut, height);
+            },
+            attentePas_);
     }
     if (!panel)
         return;

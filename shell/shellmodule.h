@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/etatfiche.h"
+#include "shell/glissement.h"
 #include "shell/parametres.h"
 #include "shell/selectionencours.h"
 #include "shell/tableoutils.h"
@@ -75,6 +76,9 @@ class ShellModule : public QObject {
     void registerWindow(const QString& name, WindowFactory factory);
     bool hasFactory(const QString& name) const { return factories_.contains(name); }
     // The open window, created (not shown) when it is not open; nullptr without a factory.
+    // A borderless tool window (Qt::Tool | Qt::FramelessWindowHint) is docked as it is created:
+    // it stands exactly where it is moved, also past the screen edge, under any window manager,
+    // and takes the keyboard when shown or clicked (Arrimage).
     QWidget* loadWindow(const QString& name);
     // Loads when needed, then shows the window.
     QWidget* showWindow(const QString& name);
@@ -103,6 +107,14 @@ class ShellModule : public QObject {
     }
     // Makes the two folders under RepDocuments, failures ignored.
     void CreeRepertoires() const;
+    // The main window folds into the tray: the tray option is on and the desktop has a
+    // notification area. Without one the window docks as without the option, its tab strip
+    // showing: folded wholly off screen with no icon to bring it back, it could never be reached.
+    bool plieDansTray() const;
+    // Tells whether the desktop has a notification area; by default the desktop is asked.
+    void setTrayDisponible(std::function<bool()> disponible) {
+        trayDisponible_ = std::move(disponible);
+    }
 
     // The hidden holder of the two tray pictures; it lives as long as the module.
     Ti01& ti01() const { return *ti01_; }
@@ -139,7 +151,7 @@ class ShellModule : public QObject {
     void OuvreVignette(int index, int height);
     void FermeVignette(int index, int height);
 
-    // Event passes per slide step.
+    // Rounds of events per slide step: each step lasts Glissement::dureePas of it.
     static constexpr int kPace = 201;
     static constexpr int kCardPace = 6;
     static constexpr int kFoldPace = 3;
@@ -159,6 +171,9 @@ class ShellModule : public QObject {
     // MoteurRecherche := the desktop's search page, empty when it has none.
     void MoteurParDefaut();
 
+    // How a slide waits out each step; tests record the steps instead of waiting.
+    void setAttentePas(Glissement::Attente attente) { attentePas_ = std::move(attente); }
+
   signals:
     void windowUnloaded(const QString& name);
 
@@ -175,7 +190,9 @@ class ShellModule : public QObject {
     std::unique_ptr<SelecteurInterface> selecteur_;
     CreateurRepertoires creeRepertoires_;
     FenetrePrincipale* principale_ = nullptr;
-    Ti01* ti01_ = nullptr; // child of the module
+    Ti01* ti01_ = nullptr;           // child of the module
+    Glissement::Attente attentePas_; // none: paced in real time
+    std::function<bool()> trayDisponible_;
     QHash<QString, WindowFactory> factories_;
     QHash<QString, QPointer<QWidget>> windows_;
     // Unloaded windows whose deletion is still pending; the module deletes them with itself.

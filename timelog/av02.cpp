@@ -172,7 +172,7 @@ void Av02::EnregistreTemps() {
 void Av02::FermeChrono() {
     ShellModule& shell = shell_;
     shell.SortieAv02();
-    if (!shell.parametres.TrayActif)
+    if (!shell.plieDansTray())
         shell.OuvreMenu();
 }
 

@@ -20,7 +20,7 @@ QString HoteFicheVarnotek::couleurFond() const {
     return shell_.parametres.CouleurFond;
 }
 bool HoteFicheVarnotek::trayActif() const {
-    return shell_.parametres.TrayActif;
+    return shell_.plieDansTray();
 }
 void HoteFicheVarnotek::entreeFiche() {
     shell_.EntreeFc01();

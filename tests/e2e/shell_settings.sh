@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Settings read at start: a documents root that does not exist is replaced by the documents
-# folder, which is saved; with the tray option the closed window lies wholly off screen.
+# folder, which is saved; with the tray option on a desktop without a notification area the
+# closed window keeps its tab strip on screen (the WM test checks it with a tray host).
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -20,5 +21,5 @@ e2e_wait_exit "$pid"
 printf '[General]\r\nTrayIcon=Oui\r\nTempo=50\r\n' >"$ini"
 e2e_start varnotek
 wid=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$wid" "1920 85 268 85"
+e2e_wait_geometry "$wid" "1900 85 268 85"
 e2e_pass

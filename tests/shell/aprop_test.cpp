@@ -90,6 +90,7 @@ TEST(Aprop, HeaderKeyBringsItUnderTheHeaderAndFoldsTheMainWindow) {
     for (const bool tray : {false, true}) {
         SCOPED_TRACE(tray);
         ApropFixture f;
+        f.tray = tray; // the desktop has a notification area exactly when the option is on
         Av01* av01 = f.charge({"[General]", tray ? "TrayIcon=Oui" : "TrayIcon=Non", "Tempo=7"});
         f.module->OuvreMenu();
         f.module->OuvreVignette(1, 1950);
@@ -108,6 +109,7 @@ TEST(Aprop, CloseButtonSlidesItOutAndOpensTheMainWindowUnlessTheTrayIsInUse) {
     for (const bool tray : {false, true}) {
         SCOPED_TRACE(tray);
         ApropFixture f;
+        f.tray = tray; // the desktop has a notification area exactly when the option is on
         Av01* av01 = f.charge({"[General]", tray ? "TrayIcon=Oui" : "TrayIcon=Non", "Tempo=300"});
         f.module->showWindow("aprop");
         QWidget* aprop = f.arrivee();

@@ -33,6 +33,7 @@ TEST(Av01, StartsDockedClosedAtTheRightEdge) {
 
 TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
     Av01Fixture f;
+    f.tray = true;
     Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});
     EXPECT_EQ(av01->x(), 1920);
     EXPECT_TRUE(av01->trayIco().isAdded());
@@ -52,6 +53,22 @@ TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
     emit av01->trayIco().toggleRequested();
     EXPECT_EQ(av01->x(), 1652);
     emit av01->trayIco().toggleRequested();
+    EXPECT_EQ(av01->x(), 1920);
+}
+
+TEST(Av01, WithTheTrayOptionButNoTrayTheTabStripStaysOnScreen) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});
+    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Ouvrir menu...");
+    f.module->OuvreMenu();
+    EXPECT_EQ(av01->x(), 1652);
+    f.module->FermeMenu();
+    EXPECT_EQ(av01->x(), 1900);
+    // A notification area that comes later takes the folded window.
+    f.tray = true;
+    f.module->OuvreMenu();
+    f.module->FermeMenu();
     EXPECT_EQ(av01->x(), 1920);
 }
 
@@ -254,8 +271,65 @@ TEST(Av01, UnloadedJustBeforeTheModuleEnds) {
 
 namespace {
 
+// The slides of the main window and its panels are paced step by step; the time a slide
+// takes is the sum of its steps' durations.
+TEST(Av01, SlidesArePacedStepByStep) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "Tempo=10"});
+    ASSERT_EQ(f.module->parametres.VitesseAffichage, 10);
+    std::vector<std::chrono::microseconds> durees;
+    std::vector<QPoint> places;
+    f.module->setAttentePas([&](std::chrono::microseconds d) {
+        durees.push_back(d);
+        places.push_back(av01->pos());
+    });
+    const auto total = [&durees] {
+        std::chrono::microseconds somme{0};
+        for (const auto d : durees)
+            somme += d;
+        return somme;
+    };
+
+    f.module->OuvreMenu();
+    // From the tab strip to the open place, every pixel on the way is reached.
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front(), QPoint(1900, 85));
+    for (std::size_t i = 1; i < places.size(); ++i)
+        EXPECT_LE(places[i - 1].x() - places[i].x(), 1) << i;
+    EXPECT_EQ(places.back(), QPoint(1652, 85));
+    EXPECT_GE(total(), std::chrono::milliseconds(300));
+    EXPECT_LE(total(), std::chrono::milliseconds(600));
+    const auto ouverture = total();
+    const auto pasOuverture = durees.front();
+
+    durees.clear();
+    f.module->OuvreVignette(1, 1950); // the panel rolls at the windows' pace
+    ASSERT_FALSE(durees.empty());
+    EXPECT_EQ(durees.front(), pasOuverture);
+
+    durees.clear();
+    f.module->FermeMenu(); // rolls the panel up at that pace, then folds quicker a step
+    ASSERT_FALSE(durees.empty());
+    EXPECT_LT(durees.back(), pasOuverture);
+    EXPECT_EQ(av01->x(), 1900);
+
+    // A larger speed is quicker, and a speed of 0 is immediate.
+    f.module->parametres.VitesseAffichage = 20;
+    durees.clear();
+    f.module->OuvreMenu();
+    EXPECT_LT(total(), ouverture);
+    f.module->FermeMenu();
+    f.module->parametres.VitesseAffichage = 0;
+    durees.clear();
+    f.module->OuvreMenu();
+    f.module->FermeMenu();
+    EXPECT_TRUE(durees.empty());
+    EXPECT_EQ(av01->x(), 1900);
+}
+
 TEST(Av01, ReloadRunsTheWholeStartUpAgain) {
     Av01Fixture f;
+    f.tray = true;
     QPointer<Av01> ancienne = f.charge();
     f.module->OuvreMenu();
     TextFile::writeLines(f.module->settingsPath(), {"[General]", "TrayIcon=Oui", "Tempo=300",

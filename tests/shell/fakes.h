@@ -63,6 +63,7 @@ struct ShellFixture {
         e.dialogs = &dialogues;
         e.slideSound = &sound;
         module = std::make_unique<ShellModule>(e);
+        module->setTrayDisponible([this] { return tray; });
     }
 
     TempEnv env;
@@ -70,5 +71,6 @@ struct ShellFixture {
     FakeSound sound;
     FakeStarter starter;
     DialoguesNotes dialogues;
+    bool tray = false; // the desktop's notification area
     std::unique_ptr<ShellModule> module;
 };

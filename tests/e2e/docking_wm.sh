@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Docking under a desktop's window manager (mutter, kwin_x11, xfwm4 or openbox): the main window
+# starts folded with its tab strip on screen, opens with the tab strip, folds when the selector's
+# OK brings a window in; the card window and the stopwatch slide in to their exact places; the
+# boxes that the user clicks take typing and the clipboard; with the tray option and a tray host
+# the folded window lies wholly off screen.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/wm.sh"
+wm="${2:?window manager}"
+e2e_setup "$1"
+wm_start "$wm"
+
+# docking_selection <launch button> <client>: opens the folded main window with its tab strip,
+# presses the launch button, types the client into the selection panel and presses OK.
+docking_selection() {
+    local bouton="$1" client="$2"
+    e2e_click 1905 125
+    e2e_wait_geometry "$main" "1652 85 268 85"
+    e2e_click $((1652 + 20 + 23 + 53 * (bouton - 1) + 20)) $((85 + 40))
+    e2e_wait_geometry "$main" "1652 85 268 210"
+    e2e_click $((1652 + 163)) $((85 + 124))
+    wm_wait_focus "$main"
+    xdotool type --delay 20 "$client"
+}
+docking_ok() {
+    e2e_click $((1652 + 106)) $((85 + 189))
+}
+
+printf '[General]\r\nIndex=Non\r\n' >"$E2E_BIN/varnotek.ini"
+e2e_start varnotek
+pid=$E2E_LAST_PID
+main=$(e2e_wait_window Varnotek)
+e2e_wait_geometry "$main" "1900 85 268 85"
+
+# The card window: the typed client's card, typing and the clipboard in its boxes.
+docking_selection 2 "Martin Paul"
+docking_ok
+card=$(e2e_wait_window "Fiche Client")
+e2e_wait_geometry "$card" "1249 560 671 489"
+e2e_wait_geometry "$main" "1900 85 268 85"
+# Organisation (5235 twips down), then its text copied into Url (6360 down).
+e2e_click $((1249 + 193)) $((560 + 358))
+wm_wait_focus "$card"
+xdotool type --delay 20 "Acme"
+xdotool key ctrl+a ctrl+c
+e2e_click $((1249 + 193)) $((560 + 433))
+xdotool key ctrl+v
+e2e_click $((1249 + 495)) $((560 + 421))
+fiche="$HOME/Documents/~fiches/Martin,Paul.vcf"
+for i in $(seq 1 100); do
+    grep -q '^URL:' "$fiche" 2>/dev/null && break
+    sleep 0.1
+done
+tr -d '\r' <"$fiche" >"$E2E_TMP/fiche.txt"
+grep -qx 'ORG:Acme' "$E2E_TMP/fiche.txt" || e2e_fail "typing lost in the card: $(cat "$E2E_TMP/fiche.txt")"
+grep -qx 'URL:Acme' "$E2E_TMP/fiche.txt" || e2e_fail "clipboard lost in the card: $(cat "$E2E_TMP/fiche.txt")"
+e2e_wait_geometry "$main" "1900 85 268 85"
+
+# The stopwatch on a typed client: at the top right corner, and the time goes to that client.
+docking_selection 1 "Durand Luc"
+e2e_click $((1652 + 163)) $((85 + 151))
+xdotool type --delay 20 "Vente"
+docking_ok
+stopwatch=""
+for i in $(seq 1 200); do
+    for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
+        [[ "$wid" != "$main" ]] && stopwatch=$wid
+    done
+    [[ -n "$stopwatch" ]] && break
+    sleep 0.1
+done
+[[ -n "$stopwatch" ]] || e2e_fail "no stopwatch"
+e2e_wait_geometry "$stopwatch" "1672 0 248 85"
+e2e_wait_geometry "$main" "1900 85 268 85"
+log="$HOME/Documents/~dossiers/Durand,Luc/Temps_Passés.prn"
+e2e_click $((1672 + 188)) $((0 + 54))
+for i in $(seq 1 100); do
+    [[ -s "$log" ]] && break
+    sleep 0.1
+done
+[[ -s "$log" ]] || e2e_fail "no time log for the typed client"
+IFS=$'\t' read -r client dossier _ <<<"$(tr -d '\r' <"$log" | tail -n 1)"
+[[ "$client" == "Durand Luc" && "$dossier" == "Vente" ]] || e2e_fail "time logged for '$client' '$dossier'"
+e2e_wait_geometry "$main" "1652 85 268 85"
+# The stopwatch slid out and closed.
+for i in $(seq 1 100); do
+    xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" ||
+    e2e_fail "the stopwatch stayed"
+kill -0 "$pid" || e2e_fail "varnotek ended"
+kill "$pid"
+e2e_wait_exit "$pid"
+
+# With the tray option and a tray host, the folded window lies wholly off screen.
+command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
+trayer --edge bottom --align left --widthtype request >"$E2E_TMP/trayer.log" 2>&1 &
+E2E_PIDS+=("$!")
+e2e_wait_window panel >/dev/null
+printf '[General]\r\nIndex=Non\r\nTrayIcon=Oui\r\n' >"$E2E_BIN/varnotek.ini"
+e2e_start varnotek
+main=$(e2e_wait_window Varnotek)
+e2e_wait_geometry "$main" "1920 85 268 85"
+e2e_pass

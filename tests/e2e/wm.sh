@@ -1,0 +1,69 @@
+# Window managers for the tests of the real programs under Xvfb. Source it after lib.sh and
+# e2e_setup:
+#
+#   source "$(dirname "$0")/wm.sh"
+#   wm_start openbox        # mutter, kwin_x11, xfwm4 or openbox on $DISPLAY, ready on return
+#
+# A manager that cannot start, or does not announce itself in time, fails the test: a test that
+# went on without it would pass without having tried what it is about.
+
+# The command line that starts a manager by itself on $DISPLAY, replacing any other.
+wm_command() {
+    case "$1" in
+    mutter) echo "mutter --x11 --replace --sm-disable" ;;
+    kwin_x11) echo "kwin_x11 --replace" ;;
+    xfwm4) echo "xfwm4 --replace --compositor=off --sm-client-disable" ;;
+    openbox) echo "openbox --replace --sm-disable" ;;
+    *) e2e_fail "unknown window manager $1" ;;
+    esac
+}
+
+# wm_ready: true once a window manager has announced itself on the root window: its check
+# window (_NET_SUPPORTING_WM_CHECK) exists and names itself the same way.
+wm_ready() {
+    local check own
+    check=$(xprop -root -notype 32x ' $0\n' _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        awk '/^_NET_SUPPORTING_WM_CHECK/ { print $2 }')
+    [[ "$check" =~ ^0x[0-9a-f]+$ ]] || return 1
+    own=$(xprop -id "$check" -notype 32x ' $0\n' _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        awk '/^_NET_SUPPORTING_WM_CHECK/ { print $2 }')
+    [[ "$own" == "$check" ]]
+}
+
+# wm_start <manager> [seconds]: starts the manager with a session bus of its own (mutter and
+# kwin_x11 want one) and waits until it is ready (default 60 s).
+wm_start() {
+    local wm="$1" seconds="${2:-60}" command bus i
+    command=$(wm_command "$wm")
+    command -v "${command%% *}" >/dev/null || e2e_fail "$wm is not installed (scripts/install-deps.sh)"
+    command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is not installed"
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        e2e_fail "no session bus for $wm"
+    export DBUS_SESSION_BUS_ADDRESS="${bus%%$'\n'*}"
+    E2E_PIDS+=("${bus##*$'\n'}")
+    # The managers look for their settings and caches under the test's own HOME.
+    $command >"$E2E_TMP/$wm.log" 2>&1 &
+    WM_PID=$!
+    E2E_PIDS+=("$WM_PID")
+    for i in $(seq 1 $((seconds * 10))); do
+        wm_ready && return 0
+        if ! kill -0 "$WM_PID" 2>/dev/null; then
+            tail -n 20 "$E2E_TMP/$wm.log" >&2 || true
+            e2e_fail "$wm could not start"
+        fi
+        sleep 0.1
+    done
+    tail -n 20 "$E2E_TMP/$wm.log" >&2 || true
+    e2e_fail "$wm not ready after ${seconds}s"
+}
+
+# wm_wait_focus <window id> [seconds]: waits until the window has the keyboard focus, so that
+# the keys typed next reach it.
+wm_wait_focus() {
+    local wid="$1" seconds="${2:-10}" i
+    for i in $(seq 1 $((seconds * 10))); do
+        [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$wid" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "window $wid never took the keyboard (focus: $(xdotool getwindowfocus 2>/dev/null || true))"
+}
