@@ -48,7 +48,8 @@ class Fc01 : public QWidget {
     void travailleSurLaDemande();
     bool modeDialogue() const;
     // Reads the card into the record and the boxes; a card that cannot be read shows empty
-    // and is named in Infos.
+    // and is named in Infos, as is a file that holds no card (its save then goes through the
+    // Save dialog).
     void litFiche(const QString& chemin);
     void remplitBoites();
     void copieBoites();

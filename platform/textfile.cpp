@@ -34,17 +34,17 @@ QString decodeLine(const QByteArray& line) {
 }
 
 // A file descriptor closed when it goes out of scope.
-class Descripteur {
+class Descriptor {
   public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    ~Descripteur() {
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
-    bool valide() const { return fd_ >= 0; }
+    bool valid() const { return fd_ >= 0; }
 
   private:
     int fd_;
@@ -52,7 +52,7 @@ class Descripteur {
 
 // Opened without waiting: a named pipe without a writer (or a reader) would otherwise block the
 // open itself. The caller then looks at what it opened.
-int ouvre(const QString& path, int flags, mode_t mode = 0) {
+int openNoWait(const QString& path, int flags, mode_t mode = 0) {
     if (path.isEmpty()) {
         errno = ENOENT;
         return -1;
@@ -65,31 +65,31 @@ int ouvre(const QString& path, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// The log opened for appending, made when missing; `cree` tells whether this call made it.
-int ouvreEnAjout(const QString& path, bool& cree) {
-    cree = false;
-    const int fd = ouvre(path, O_WRONLY | O_APPEND);
+// The file opened for appending, made when missing; `created` tells whether this call made it.
+int openForAppend(const QString& path, bool& created) {
+    created = false;
+    const int fd = openNoWait(path, O_WRONLY | O_APPEND);
     if (fd >= 0 || errno != ENOENT)
         return fd;
-    const int nouveau = ouvre(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
-    cree = nouveau >= 0;
-    return nouveau;
+    const int fresh = openNoWait(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+    created = fresh >= 0;
+    return fresh;
 }
 
-bool fichierOrdinaire(int fd, struct stat& info) {
+bool isRegular(int fd, struct stat& info) {
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool ecritTout(int fd, const QByteArray& bytes) {
-    qsizetype fait = 0;
-    while (fait < bytes.size()) {
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
         const ssize_t n =
-            ::write(fd, bytes.constData() + fait, static_cast<size_t>(bytes.size() - fait));
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        fait += n;
+        done += n;
     }
     return true;
 }
@@ -131,15 +131,15 @@ QString TextFile::decode(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> TextFile::readBytes(const QString& path, qint64 maxBytes) {
-    const Descripteur fd(ouvre(path, O_RDONLY));
+    const Descriptor fd(openNoWait(path, O_RDONLY));
     struct stat info {};
-    if (!fd.valide() || !fichierOrdinaire(fd.get(), info) || info.st_size > maxBytes)
+    if (!fd.valid() || !isRegular(fd.get(), info) || info.st_size > maxBytes)
         return std::nullopt;
     QByteArray out;
     out.reserve(static_cast<qsizetype>(info.st_size));
-    char bloc[65536];
+    char block[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), bloc, sizeof bloc);
+        const ssize_t n = ::read(fd.get(), block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -149,7 +149,7 @@ std::optional<QByteArray> TextFile::readBytes(const QString& path, qint64 maxByt
         // A file that grows while it is read is held to the same bound.
         if (out.size() + n > maxBytes)
             return std::nullopt;
-        out.append(bloc, n);
+        out.append(block, n);
     }
     return out;
 }
@@ -162,9 +162,9 @@ std::optional<QString> TextFile::read(const QString& path, qint64 maxBytes) {
 }
 
 bool TextFile::isReadableFile(const QString& path) {
-    const Descripteur fd(ouvre(path, O_RDONLY));
+    const Descriptor fd(openNoWait(path, O_RDONLY));
     struct stat info {};
-    return fd.valide() && fichierOrdinaire(fd.get(), info);
+    return fd.valid() && isRegular(fd.get(), info);
 }
 
 std::optional<QStringList> TextFile::readLines(const QString& path, qint64 maxBytes) {
@@ -192,8 +192,8 @@ QByteArray TextFile::encodeLines(const QStringList& lines) {
 
 bool TextFile::replaceAtomically(const QString& path, const QByteArray& bytes) {
     // A pipe, a device or a folder at the path is not replaced by a file (through a link too).
-    const QFileInfo cible(path);
-    if (cible.exists() && !cible.isFile())
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -214,15 +214,15 @@ bool TextFile::writeLines(const QString& path, const QStringList& lines) {
 }
 
 bool TextFile::appendLines(const QString& path, const QStringList& lines) {
-    bool cree = false;
-    const Descripteur fd(ouvreEnAjout(path, cree));
+    bool created = false;
+    const Descriptor fd(openForAppend(path, created));
     struct stat info {};
-    if (!fd.valide() || !fichierOrdinaire(fd.get(), info))
+    if (!fd.valid() || !isRegular(fd.get(), info))
         return false;
-    if (ecritTout(fd.get(), encodeLines(lines)))
+    if (writeAll(fd.get(), encodeLines(lines)))
         return true;
     // Half a record would glue the next one onto it: the file goes back to what it held.
-    if (cree)
+    if (created)
         QFile::remove(path);
     else if (::ftruncate(fd.get(), info.st_size) != 0)
         qWarning("A file could not be cut back after a failed append");
