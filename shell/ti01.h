@@ -53,11 +53,12 @@ class Ti01 : public QObject {
 
         const QIcon& lue() {
             if (!fichier.isEmpty()) {
-                // An icon made from a file reads every picture in it at once: one that holds
-                // none could not be read, and the picture there was stays.
+                // An icon made from a file reads every picture in it at once. One made from a
+                // file that is missing or holds no picture is not null but has no size and
+                // shows nothing: the picture there was stays.
                 QIcon depuisFichier(fichier);
                 fichier.clear();
-                if (!depuisFichier.isNull())
+                if (!depuisFichier.availableSizes().isEmpty())
                     icone = depuisFichier;
             }
             if (icone.isNull() && integree)
