@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of varnotek beside a minimal Qt Widgets program, measured side by
 # side in one run under Xvfb: the wall time from the start until the window titled "Varnotek"
-# (resp. "Minimal") is mapped, and the peak resident memory of the program.
+# (resp. "Minimal") is mapped, the peak resident memory of the program, and the processor time
+# it used (which a busy machine disturbs less than the wall time).
 #
 #   bench/startup.sh [build-folder] [runs]      (defaults: build, 10)
 #
@@ -54,7 +55,14 @@ done
 # The programs run from a copy of the output folder, with a home and XDG folders of their own.
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
-cp -a "$build/bin" "$work/bin"
+# Only the programs and their companion files: a settings file or skin that a user's run left in
+# the build's bin folder would change what is measured.
+mkdir -p "$work/bin"
+for f in "$build/bin"/*; do
+  if [ -f "$f" ] && { [ -x "$f" ] || [[ "$f" == *.so || "$f" == *.wav ]]; }; then
+    cp -p "$f" "$work/bin/"
+  fi
+done
 export DISPLAY=":$display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
   XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
   QT_QPA_PLATFORM=xcb
@@ -66,7 +74,7 @@ run() { # <title> <program> -> "map_ms maxrss_kb"
     echo "$2 did not show its window \"$1\"" >&2
     exit 1
   }
-  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+)/\1 \2/'
+  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+) cpu_ms=([0-9.]+)/\1 \2 \3/'
 }
 
 # One unmeasured run of each: varnotek's first start writes its settings and skin.
@@ -89,12 +97,15 @@ v_ms=$(median "$work/varnotek.txt" 1)
 m_ms=$(median "$work/minimal.txt" 1)
 v_kb=$(median "$work/varnotek.txt" 2)
 m_kb=$(median "$work/minimal.txt" 2)
+v_cpu=$(median "$work/varnotek.txt" 3)
+m_cpu=$(median "$work/minimal.txt" 3)
 
-awk -v runs="$runs" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" 'BEGIN {
+awk -v runs="$runs" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" \
+  -v vcpu="$v_cpu" -v mcpu="$m_cpu" 'BEGIN {
   tr = vms / mms; mr = vkb / mkb
-  printf "median of %d runs     start-up to map    peak memory\n", runs
-  printf "varnotek              %9.1f ms       %7.1f MiB\n", vms, vkb / 1024
-  printf "minimal Qt program    %9.1f ms       %7.1f MiB\n", mms, mkb / 1024
-  printf "ratio                 %9.2f x        %7.2f x\n", tr, mr
+  printf "median of %d runs     start-up to map    peak memory    processor time\n", runs
+  printf "varnotek              %9.1f ms       %7.1f MiB    %7.1f ms\n", vms, vkb / 1024, vcpu
+  printf "minimal Qt program    %9.1f ms       %7.1f MiB    %7.1f ms\n", mms, mkb / 1024, mcpu
+  printf "ratio                 %9.2f x        %7.2f x      %7.2f x\n", tr, mr, vcpu / mcpu
   printf "goal                    <= 1.20 %-6s    <= 1.30 %s\n", tr <= 1.2 ? "met" : "MISSED", mr <= 1.3 ? "met" : "MISSED"
 }'

@@ -193,7 +193,7 @@ void Av01::construitControles() {
     Picture2_ = picture("Picture2", Picture1_);
     Picture2_->setGeometry(Twips::rect(3450, 90, 195, 195));
     Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
-    Picture2_->setCursor(Artwork::pointer());
+    Picture2_->installEventFilter(this); // its hand pointer comes with the first hover
     Picture2_->setFocusPolicy(Qt::NoFocus);
     connect(Picture2_, &BoitePicture::clicked, this, &Av01::Picture2_Click);
     connect(Picture2_, &BoitePicture::mouseMoved, this, &Av01::MouseOut);
@@ -243,11 +243,8 @@ void Av01::montreImagesIntegrees() {
         integree(Lance_[static_cast<std::size_t>(i - 1)], [i] { return Artwork::launchButton(i); });
 
     // The tray pictures outlive the main window: they are set once, then only by a skin.
-    Ti01& ti01 = module_.ti01();
-    if (ti01.Img(1).isNull())
-        ti01.setImg(1, Artwork::trayClosed());
-    if (ti01.Img(2).isNull())
-        ti01.setImg(2, Artwork::trayOpen());
+    module_.ti01().setImgIntegree(1, &Artwork::trayClosed);
+    module_.ti01().setImgIntegree(2, &Artwork::trayOpen);
 }
 
 void Av01::InitPrincipale() {
@@ -476,6 +473,11 @@ void Av01::PasDeBold() {
 bool Av01::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label1_ && event->type() == QEvent::MouseMove)
         MouseOut();
+    // The hand over the close picture is drawn when the pointer first comes over it, not at
+    // every start.
+    if (watched == Picture2_ && event->type() == QEvent::Enter &&
+        !Picture2_->testAttribute(Qt::WA_SetCursor))
+        Picture2_->setCursor(Artwork::pointer());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -314,21 +314,9 @@ void ShellModule::ChargeSkin() {
     const QString rep = parametres.RepSkin;
     if (principale_)
         principale_->chargeSkin(rep, parametres.CouleurFond);
-    // An icon made from a file reads every picture in it at once: one that holds none could not
-    // be read, and the tray keeps the picture it had.
-    const auto icone = [&rep](const char* nom) -> std::optional<QIcon> {
-        const QString chemin = QDir(rep).filePath(QLatin1String(nom));
-        if (!QFileInfo(chemin).isFile())
-            return std::nullopt;
-        QIcon icon(chemin);
-        if (icon.isNull())
-            return std::nullopt;
-        return icon;
-    };
-    if (const auto ouvrir = icone("ouvrir.ico"))
-        ti01_->setImg(1, *ouvrir);
-    if (const auto fermer = icone("fermer.ico"))
-        ti01_->setImg(2, *fermer);
+    // A file that holds no picture, or is no regular file, leaves the tray the picture it had.
+    ti01_->setImgFichier(1, QDir(rep).filePath(QStringLiteral("ouvrir.ico")));
+    ti01_->setImgFichier(2, QDir(rep).filePath(QStringLiteral("fermer.ico")));
 }
 
 void ShellModule::InstalleSkins() {

@@ -1,9 +1,11 @@
 // Starts a program, waits until a top-level window with the given title is mapped on the X
 // display, lets it settle, stops it and prints the time to the map and the program's peak
-// resident memory (the same figure as /usr/bin/time -v's "Maximum resident set size").
+// resident memory (the same figure as /usr/bin/time -v's "Maximum resident set size"), and the
+// processor time it used over the whole run (user and system), which a busy machine disturbs
+// far less than the wall time.
 //
 //   startup_probe <title> <settle-ms> <program> [arguments...]
-//   prints: map_ms=<milliseconds> maxrss_kb=<kilobytes>
+//   prints: map_ms=<milliseconds> maxrss_kb=<kilobytes> cpu_ms=<milliseconds>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -126,6 +128,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window \"%s\" within 60 s\n", wanted.c_str());
         return 1;
     }
-    std::printf("map_ms=%.1f maxrss_kb=%ld\n", mapped, usage.ru_maxrss);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
+    std::printf("map_ms=%.1f maxrss_kb=%ld cpu_ms=%.1f\n", mapped, usage.ru_maxrss,
+                ms(usage.ru_utime) + ms(usage.ru_stime));
     return 0;
 }

@@ -242,6 +242,18 @@ TEST(Av01, ColourThatIsNotANumberLeavesTheBuiltInColour) {
     EXPECT_EQ(av01->x(), 1652);
 }
 
+TEST(Av01, CloseBoxShowsTheHandPointerWhenThePointerComesOverIt) {
+    Av01Fixture f;
+    Av01* av01 = f.charge();
+    auto* fermer = Av01Fixture::controle<QWidget>(av01, "Picture2");
+    QEnterEvent entree(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(fermer, &entree);
+    EXPECT_EQ(fermer->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(fermer->cursor().hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(fermer->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              Artwork::pointerImage().convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST(Av01, CloseBoxFoldsUnloadsAndRemovesTheTrayIcon) {
     Av01Fixture f;
     Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});

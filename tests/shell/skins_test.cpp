@@ -50,7 +50,30 @@ TEST(ChargeSkin, MissingFilesLeaveTheBuiltInPictures) {
     EXPECT_TRUE(av01->estFermee());
     // The tray pictures: the folded one from the skin, the open one built in.
     EXPECT_EQ(f.module->ti01().Img(1).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::green));
-    EXPECT_NE(f.module->ti01().Img(2).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::green));
+    EXPECT_EQ(f.module->ti01().Img(2).pixmap(16, 16).toImage(),
+              Artwork::trayOpen().pixmap(16, 16).toImage());
+}
+
+// A second skin without tray pictures, or with one that is not a picture, leaves the tray the
+// pictures it had, whether or not they were shown in between.
+TEST(ChargeSkin, LaterSkinWithoutTrayPicturesKeepsTheEarlierOnes) {
+    for (const bool montreesEntreDeux : {false, true}) {
+        Av01Fixture f;
+        f.charge({"[General]", "Tempo=300", "Skins=" + skinIncomplet(f)});
+        if (montreesEntreDeux)
+            f.module->ti01().Img(1);
+        f.env.makeFolder("prog/skins/VIDE");
+        const QString vide = f.env.file("prog/skins/VIDE");
+        TextFile::writeLines(vide + "/fermer.ico", {"pas une icone"});
+        f.module->parametres.RepSkin = vide;
+        f.module->ChargeSkin();
+        EXPECT_EQ(f.module->ti01().Img(1).pixmap(16, 16).toImage().pixelColor(8, 8),
+                  QColor(Qt::green));
+        EXPECT_EQ(f.module->ti01().Img(2).pixmap(16, 16).toImage(),
+                  Artwork::trayOpen().pixmap(16, 16).toImage());
+        // The same picture object every time it is asked for.
+        EXPECT_EQ(f.module->ti01().Img(1).cacheKey(), f.module->ti01().Img(1).cacheKey());
+    }
 }
 
 TEST(ChargeSkin, ColourThatIsNotANumberSkipsOnlyItsStep) {
