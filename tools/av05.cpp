@@ -305,7 +305,7 @@ void Av05::ValideMenu() {
     } else {
         const QString question = QStringLiteral("Voulez-vous supprimer ce menu (%1) ?")
                                      .arg(Combo1_->currentText().trimmed());
-        if (!shell_.dialogs().ask(question, ConstructionMenus::kTitre)) {
+        if (!shell_.dialogs().askDefaultNo(question, ConstructionMenus::kTitre)) {
             AnnuleMenu();
             return;
         }
