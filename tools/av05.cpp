@@ -289,6 +289,8 @@ void Av05::RechercheProgramme() {
 }
 
 void Av05::ValideMenu() {
+    if (OutilEdite_ < 1) // nothing chosen: the editor is hidden
+        return;
     const QString icone = Text1_->text();
     const QString titre = Text2_->text();
     const QString commande = ConstructionMenus::sansSautsDeLigne(Text3_->toPlainText());
