@@ -28,6 +28,10 @@ class Dialogs {
     virtual void message(const QString& text, const QString& title, Icon icon) = 0;
     // A yes/no question; true for yes.
     virtual bool ask(const QString& text, const QString& title) = 0;
+    // The same question where No is the button that Enter presses.
+    virtual bool askDefaultNo(const QString& text, const QString& title) {
+        return ask(text, title);
+    }
 
     // "Desc |*.ext|Other|*.o" becomes Qt's "Desc (*.ext);;Other (*.o)".
     static QString qtFilter(const QString& filter);

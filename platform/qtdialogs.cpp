@@ -108,3 +108,8 @@ bool QtDialogs::ask(const QString& text, const QString& title) {
     return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
+
+bool QtDialogs::askDefaultNo(const QString& text, const QString& title) {
+    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}

@@ -14,6 +14,7 @@ class QtDialogs : public Dialogs {
     std::optional<QColor> chooseColour(const QColor& current) override;
     void message(const QString& text, const QString& title, Icon icon) override;
     bool ask(const QString& text, const QString& title) override;
+    bool askDefaultNo(const QString& text, const QString& title) override;
 
   private:
     QWidget* parent_;

@@ -289,6 +289,8 @@ void Av05::RechercheProgramme() {
 }
 
 void Av05::ValideMenu() {
+    if (OutilEdite_ < 1) // nothing chosen: the editor is hidden
+        return;
     const QString icone = Text1_->text();
     const QString titre = Text2_->text();
     const QString commande = ConstructionMenus::sansSautsDeLigne(Text3_->toPlainText());
@@ -305,7 +307,7 @@ void Av05::ValideMenu() {
     } else {
         const QString question = QStringLiteral("Voulez-vous supprimer ce menu (%1) ?")
                                      .arg(Combo1_->currentText().trimmed());
-        if (!shell_.dialogs().ask(question, ConstructionMenus::kTitre)) {
+        if (!shell_.dialogs().askDefaultNo(question, ConstructionMenus::kTitre)) {
             AnnuleMenu();
             return;
         }

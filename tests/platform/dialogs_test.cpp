@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -115,4 +116,20 @@ TEST(Dialogs, ProgramFilterListsExecutableFiles) {
     EXPECT_EQ(shown, (QStringList{QStringLiteral("sous-dossier"), QStringLiteral("traitement")}));
     // No ".exe" is added to a program's name.
     EXPECT_EQ(chosen, env.file(QStringLiteral("traitement")));
+}
+
+TEST(Dialogs, QuestionWhereEnterAnswersNo) {
+    QtDialogs dialogs;
+    QString texte;
+    bool repondue = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        texte = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        repondue = true;
+    });
+    EXPECT_FALSE(dialogs.askDefaultNo(QStringLiteral("Supprimer ?"), QStringLiteral("Titre")));
+    EXPECT_TRUE(repondue);
+    EXPECT_EQ(texte, QStringLiteral("Supprimer ?"));
 }

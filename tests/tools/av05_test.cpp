@@ -5,6 +5,7 @@
 #include "widgets/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -276,4 +277,23 @@ TEST_F(Av05Test, EnregistrementImpossibleGardeLesModifications) {
     EXPECT_NE(module->findWindow("av05"), nullptr);
     EXPECT_FALSE(c("SSCommand2")->isHidden());
     EXPECT_EQ(module->NbOutils, 4);
+}
+
+TEST_F(Av05Test, BoitesSelectionneesALaPriseDuFocus) {
+    ouvre(donnee("cinq_entrees.ini"));
+    choisit("Choix2");
+    auto* titre = c<QLineEdit>("Text2");
+    auto* commande = c<QPlainTextEdit>("Text3");
+    titre->setText("  Deux  ");
+    commande->setPlainText("  \n/usr/bin/deux \n  ");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(titre, &focus);
+    EXPECT_EQ(titre->text(), "Deux");
+    EXPECT_EQ(titre->selectedText(), "Deux");
+    EXPECT_EQ(module->etatFiche.ChampActif, "Text2");
+    // Only the spaces at the very ends of the whole command go; its line breaks stay.
+    QApplication::sendEvent(commande, &focus);
+    EXPECT_EQ(commande->toPlainText(), "\n/usr/bin/deux \n");
+    EXPECT_EQ(commande->textCursor().selectedText().size(), commande->toPlainText().size());
+    EXPECT_EQ(module->etatFiche.ChampActif, "Text3");
 }
