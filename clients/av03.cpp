@@ -191,6 +191,8 @@ void Av03::construit() {
     gras.setBold(true);
     Message_->setFont(gras);
     Message_->hide();
+    // The close box overlaps the tree's frame: it stays on top, where it can be clicked.
+    Picture2_->raise();
 }
 
 void Av03::chargeImages() {
