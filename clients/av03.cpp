@@ -80,7 +80,6 @@ QString dossierDuMode(const ShellModule& shell) {
 
 Av03::Av03(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
-      clientChoisi_(shell.selectionEnCours.ClientChoisi),
       dossierChoisi_(shell.selectionEnCours.DossierChoisi),
       cheminClient_(shell.selectionEnCours.CheminClient),
       arbre_(cheminClient_, dossierDuMode(shell)) {
