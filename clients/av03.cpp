@@ -80,7 +80,6 @@ QString dossierDuMode(const ShellModule& shell) {
 
 Av03::Av03(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
-      clientChoisi_(shell.selectionEnCours.ClientChoisi),
       dossierChoisi_(shell.selectionEnCours.DossierChoisi),
       cheminClient_(shell.selectionEnCours.CheminClient),
       arbre_(cheminClient_, dossierDuMode(shell)) {
@@ -191,6 +190,8 @@ void Av03::construit() {
     gras.setBold(true);
     Message_->setFont(gras);
     Message_->hide();
+    // The close box overlaps the tree's frame: it stays on top, where it can be clicked.
+    Picture2_->raise();
 }
 
 void Av03::chargeImages() {

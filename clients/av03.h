@@ -67,8 +67,7 @@ class Av03 : public QWidget {
     QString dossierUtilisable();
 
     ShellModule& shell_;
-    // The selection as it was at the load.
-    const QString clientChoisi_;
+    // The selection as it was at the load; the mode lies in the tree's matter node.
     const QString dossierChoisi_;
     const QString cheminClient_;
     ArbreDossiers arbre_;

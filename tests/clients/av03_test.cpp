@@ -518,6 +518,8 @@ TEST_F(Av03Test, DocksAtTheRightEdgeAndCloseBoxUnloads) {
     EXPECT_EQ(w->windowTitle(), u("Varnotek"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->x() == 1920 - 250; }));
     EXPECT_GE(son.lectures, 1);
-    QTest::mouseClick(w->findChild<QWidget*>(u("Picture2")), Qt::LeftButton);
+    auto* fermer = w->findChild<QWidget*>(u("Picture2"));
+    EXPECT_EQ(w->childAt(fermer->mapTo(w, fermer->rect().center())), fermer);
+    QTest::mouseClick(fermer, Qt::LeftButton);
     EXPECT_EQ(shell->findWindow(u("av03")), nullptr);
 }

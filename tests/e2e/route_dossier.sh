@@ -3,7 +3,7 @@
 # the folded main window at the right screen edge; a new document of the type named in an Ext
 # section is made in the client's folder and its program (a recording script whose folder name
 # holds a blank) is started with the document's path; a double click on the document in the
-# file list starts it again.
+# file list starts it again; its close box opens the main window again.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -81,6 +81,16 @@ e2e_click $((1670 + 8 + 40)) $((170 + 8 + 8))
 xdotool mousemove --sync $((1670 + 6 + 60)) $((170 + 112 + 9)) click --repeat 2 --delay 80 1
 wait_file "$lance"
 [[ "$(cat "$lance")" == "$client/Note d'audience.txt" ]] || e2e_fail "opened with: $(cat "$lance")"
+
+# The close box Picture2 (3490, 50): the browser slides out and the main window opens again.
+e2e_click $((1670 + 233 + 6)) $((170 + 3 + 6))
+e2e_wait_geometry "$main" "1652 85 268 85"
+for i in $(seq 1 100); do
+    [[ -z "$(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" || true)" ]] && break
+    sleep 0.1
+done
+[[ -z "$(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" || true)" ]] ||
+    e2e_fail "browser still open"
 
 kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_pass
