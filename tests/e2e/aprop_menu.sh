@@ -49,12 +49,9 @@ wait_tray_icon() {
 
 # --- Without the tray icon: the header's menu and the about box.
 printf '[General]\r\nTrayIcon=Non\r\n' >"$E2E_BIN/varnotek.ini"
-e2e_start varnotek
-pid=$E2E_LAST_PID
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
+e2e_varnotek_open
+pid=$E2E_VARNOTEK_PID
+main=$E2E_MAIN
 
 # A right click on the header under the launch buttons.
 xdotool mousemove --sync 1772 155 click 3

@@ -40,12 +40,9 @@ chmod +x "$outils/enregistre"
     printf '[Choix4]\r\nTitre=Incomplet\r\n[Choix5]\r\nIcone=a\r\nTitre=b\r\nCommande=c\r\nType=exe\r\n'
 } >"$E2E_BIN/varnotek.ini"
 
-e2e_start varnotek
-pid=$E2E_LAST_PID
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
+e2e_varnotek_open
+pid=$E2E_VARNOTEK_PID
+main=$E2E_MAIN
 # "Utilitaires", the fourth launch button.
 e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
 

@@ -12,12 +12,9 @@ printf '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Page des outils<
     printf '[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=Page\r\nCommande=%s\r\nType=url\r\n' "$page"
 } >"$E2E_BIN/varnotek.ini"
 
-e2e_start varnotek
-pid=$E2E_LAST_PID
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
+e2e_varnotek_open
+pid=$E2E_VARNOTEK_PID
+main=$E2E_MAIN
 e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
 # One entry: a bar 780 twips high under the main window.
 for i in $(seq 1 200); do

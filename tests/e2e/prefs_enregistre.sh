@@ -23,13 +23,10 @@ e2e_wait_new_window() {
 
 ini="$E2E_BIN/varnotek.ini"
 printf '[General]\r\nIndex=Non\r\nTempo=50\r\nInternet=navigateur\r\n' >"$ini"
-e2e_start varnotek
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
+e2e_varnotek_open
+main=$E2E_MAIN
 # Opened with its tab strip, the main window gives its header the keyboard focus; the
 # preferences' button lies past the window's visible width, next in the keyboard order.
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
 xdotool key Tab space
 prefs=$(e2e_wait_window "Paramètres de fonctionnement")
 # Slid in under the main window, which folds.

@@ -31,12 +31,9 @@ wait_file() {
 # As e2e_varnotek_selection, over settings that also name the document type.
 printf '[General]\r\nIndex=Non\r\n[Ext01]\r\nExtension=.txt\r\nProgramme=%s\r\nType=Texte\r\nCreation=Oui\r\n' \
     "$outils/enregistre" >"$E2E_BIN/varnotek.ini"
-e2e_start varnotek
-pid=$E2E_LAST_PID
-main=$(e2e_wait_window Varnotek)
-e2e_wait_geometry "$main" "1900 85 268 85"
-e2e_click 1905 125
-e2e_wait_geometry "$main" "1652 85 268 85"
+e2e_varnotek_open
+pid=$E2E_VARNOTEK_PID
+main=$E2E_MAIN
 # "Dossier client" is the third launch button.
 e2e_click $((1652 + 20 + 23 + 53 * 2 + 20)) $((85 + 40))
 e2e_wait_geometry "$main" "1652 85 268 210"
