@@ -318,7 +318,7 @@ void Av03::CreeDocument() {
 void Av03::FermeDossier() {
     ShellModule& shell = shell_; // the slide-out unloads this window
     shell.SortieAv03();
-    if (!shell.parametres.TrayActif)
+    if (!shell.plieDansTray())
         shell.OuvreMenu();
 }
 

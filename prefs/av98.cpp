@@ -325,7 +325,7 @@ void Av98::FermeParametres() {
     module.SortieAv98();
     module.unloadWindow(QStringLiteral("av01"));
     module.showWindow(QStringLiteral("av01"));
-    if (!module.parametres.TrayActif)
+    if (!module.plieDansTray())
         module.OuvreMenu();
 }
 

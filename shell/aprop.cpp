@@ -127,6 +127,6 @@ void Aprop::Form_Activate() {
 void Aprop::Commande1_Click() {
     ShellModule& module = module_; // the slide-out unloads this window
     module.SortieAprop();
-    if (!module.parametres.TrayActif)
+    if (!module.plieDansTray())
         module.OuvreMenu();
 }

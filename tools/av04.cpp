@@ -238,7 +238,7 @@ void Av04::OuvreConstructionMenus() {
 void Av04::FermeBarre() {
     ShellModule& shell = shell_;
     shell.SortieAv04();
-    if (!shell.parametres.TrayActif)
+    if (!shell.plieDansTray())
         shell.OuvreMenu();
 }
 

@@ -43,6 +43,7 @@ struct Prefs {
         e.starter = &starter;
         e.slideSound = &sound;
         module = std::make_unique<ShellModule>(e);
+        module->setTrayDisponible([] { return true; }); // a desktop with a notification area
         module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
         module->registerWindow("av98", [](ShellModule& m) { return std::make_unique<Av98>(m); });
         Parametres& p = module->parametres;

@@ -105,12 +105,20 @@ TEST(Aprop, HeaderKeyBringsItUnderTheHeaderAndFoldsTheMainWindow) {
     }
 }
 
+// The tray is in use when the option is on and the desktop has a notification area; with the
+// option on and no such area the main window docks as without it, and opens again.
 TEST(Aprop, CloseButtonSlidesItOutAndOpensTheMainWindowUnlessTheTrayIsInUse) {
-    for (const bool tray : {false, true}) {
-        SCOPED_TRACE(tray);
+    struct Cas {
+        bool option;
+        bool zoneNotification;
+    };
+    for (const Cas cas : {Cas{false, false}, Cas{true, true}, Cas{true, false}}) {
+        SCOPED_TRACE(testing::Message() << cas.option << cas.zoneNotification);
+        const bool tray = cas.option && cas.zoneNotification;
         ApropFixture f;
-        f.tray = tray; // the desktop has a notification area exactly when the option is on
-        Av01* av01 = f.charge({"[General]", tray ? "TrayIcon=Oui" : "TrayIcon=Non", "Tempo=300"});
+        f.tray = cas.zoneNotification;
+        Av01* av01 =
+            f.charge({"[General]", cas.option ? "TrayIcon=Oui" : "TrayIcon=Non", "Tempo=300"});
         f.module->showWindow("aprop");
         QWidget* aprop = f.arrivee();
         ASSERT_NE(aprop, nullptr);
