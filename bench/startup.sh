@@ -7,6 +7,14 @@
 #   bench/startup.sh [build-folder] [runs]      (defaults: build, 10)
 #
 # Goals: start-up at most 1.2 times the minimal program's, peak memory at most 1.3 times.
+#
+# The programs run on a session bus of their own, started once for the whole measurement, as a
+# desktop session has one. Without it each run would start a bus of its own through dbus-launch
+# (Qt's accessibility bridge asks for the session bus), and the probe, which stops each program
+# with its process group, would stop that bus with it: every run would pay a bus start that a
+# session pays once. A window with child widgets meets that cost before its window is mapped,
+# the minimal program, which has none, after it.
+# NO_SESSION_BUS=1 measures without it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +33,11 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=
+bus_pid=
 cleanup() {
+  if [ -n "$bus_pid" ]; then
+    kill "$bus_pid" 2>/dev/null || true
+  fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -66,7 +78,14 @@ done
 export DISPLAY=":$display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
   XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
   QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY SESSION_MANAGER
+unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+bus="without a session bus"
+if [ "${NO_SESSION_BUS:-0}" != 1 ] && command -v dbus-daemon >/dev/null &&
+  started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null); then
+  export DBUS_SESSION_BUS_ADDRESS=${started%%$'\n'*}
+  bus_pid=${started##*$'\n'}
+  bus="on a session bus of their own"
+fi
 
 run() { # <title> <program> -> "map_ms maxrss_kb"
   local out
@@ -100,10 +119,10 @@ m_kb=$(median "$work/minimal.txt" 2)
 v_cpu=$(median "$work/varnotek.txt" 3)
 m_cpu=$(median "$work/minimal.txt" 3)
 
-awk -v runs="$runs" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" \
+awk -v runs="$runs" -v bus="$bus" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" \
   -v vcpu="$v_cpu" -v mcpu="$m_cpu" 'BEGIN {
   tr = vms / mms; mr = vkb / mkb
-  printf "median of %d runs     start-up to map    peak memory    processor time\n", runs
+  printf "median of %d runs     start-up to map    peak memory    processor time   (%s)\n", runs, bus
   printf "varnotek              %9.1f ms       %7.1f MiB    %7.1f ms\n", vms, vkb / 1024, vcpu
   printf "minimal Qt program    %9.1f ms       %7.1f MiB    %7.1f ms\n", mms, mkb / 1024, mcpu
   printf "ratio                 %9.2f x        %7.2f x      %7.2f x\n", tr, mr, vcpu / mcpu

@@ -99,6 +99,9 @@ QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
 // those added to a hidden panel come up with it: the ones made by `construit` that were not
 // hidden on purpose are shown, so that building late looks the same as building at the load.
 template <typename Construit> void construitDans(QWidget* panneau, Construit construit) {
+    // The main window names its face but leaves it unread until a caption needs it: these are
+    // the first captions it has.
+    Polices::charge();
     const QList<QWidget*> avant = panneau->findChildren<QWidget*>();
     construit();
     if (!panneau->isVisible())

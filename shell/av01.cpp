@@ -103,7 +103,8 @@ Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(modu
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Varnotek"));
     // The face the window was drawn with; its controls, and the selector's, take it from it.
-    setFont(Polices::msSansSerif());
+    // Nothing at start shows a caption: the face is read when the first one is measured.
+    setFont(Polices::msSansSerifNommee());
     construitControles();
     module_.setPrincipale(this);
     if (SelecteurInterface* selecteur = module_.selecteur())

@@ -50,6 +50,10 @@ void Polices::charge() {
 
 QFont Polices::msSansSerif(int pixels) {
     charge();
+    return msSansSerifNommee(pixels);
+}
+
+QFont Polices::msSansSerifNommee(int pixels) {
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPixelSize(pixels);
     return police;
@@ -63,6 +67,7 @@ QFont Polices::tahoma(int pixels) {
 }
 
 void Polices::ajuste(QLabel* label) {
+    charge(); // the caption is measured in the face it will be drawn with
     if (!label || label->text().isEmpty() || tient(label))
         return;
     QFont police = label->font();

@@ -15,6 +15,13 @@ class Polices {
     // "MS Sans Serif" 8 points: 11 pixels at the 96 dots per inch the layouts were drawn at.
     static QFont msSansSerif(int pixels = 11);
     static QFont tahoma(int pixels);
+    // The same face, only named: nothing is read. Adding the faces starts the desktop's whole
+    // font configuration, which a window with no caption on screen does not need yet: such a
+    // window takes this one and calls charge() before it builds or measures its first caption.
+    static QFont msSansSerifNommee(int pixels = 11);
+
+    // Adds the faces to the program's fonts, the first time only.
+    static void charge();
 
     // Shrinks the label's face a pixel at a time, down to 6, until its caption fits the label:
     // its width and height, or for a word-wrapped label the height its lines take. A face with
@@ -23,7 +30,4 @@ class Polices {
 
     // The folder the faces are read from.
     static QString dossier() { return QStringLiteral("/usr/share/wine/fonts"); }
-
-  private:
-    static void charge();
 };
