@@ -37,6 +37,20 @@ e2e_deadline() {
     echo "$seconds"
 }
 
+# e2e_poll <seconds> <command> [arguments...]: runs the command every tenth of a second until it
+# succeeds (returns 0) or the deadline (at least E2E_MIN_WAIT) has passed (returns 1). Every
+# wait of these helpers is one of these.
+e2e_poll() {
+    local deadline
+    deadline=$((SECONDS + $(e2e_deadline "$1")))
+    shift
+    while ((SECONDS < deadline)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}" "${E2E_HELPER_PIDS[@]}"; do
@@ -98,32 +112,26 @@ e2e_start_helper() {
 # focus as on a real desktop, and waits until it manages the screen. Windows then get frames
 # and placement from it: tests of exact geometry run without it.
 e2e_start_wm() {
-    local deadline
     e2e_start_helper openbox openbox --sm-disable
-    deadline=$((SECONDS + $(e2e_deadline)))
-    while ((SECONDS < deadline)); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the window manager did not start: $(tail -n 3 "$E2E_TMP/openbox.log")"
+    e2e_poll 0 e2e_has_wm ||
+        e2e_fail "the window manager did not start: $(tail -n 3 "$E2E_TMP/openbox.log")"
+}
+
+e2e_has_wm() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # e2e_start_tray: starts a notification area (trayer) for tests of the tray icon, and waits
 # until its panel is on screen (it owns the tray selection before it shows its panel).
 e2e_start_tray() {
-    local deadline
     e2e_start_helper trayer trayer --edge bottom --align right --widthtype request \
         --height 24 --SetDockType true --transparent false
-    deadline=$((SECONDS + $(e2e_deadline)))
-    while ((SECONDS < deadline)); do
-        if [[ -n "$(xdotool search --onlyvisible --class '^trayer$' 2>/dev/null || true)" ]]; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the notification area did not start: $(tail -n 3 "$E2E_TMP/trayer.log")"
+    e2e_poll 0 e2e_has_tray ||
+        e2e_fail "the notification area did not start: $(tail -n 3 "$E2E_TMP/trayer.log")"
+}
+
+e2e_has_tray() {
+    [[ -n "$(xdotool search --onlyvisible --class '^trayer$' 2>/dev/null || true)" ]]
 }
 
 # e2e_copy_programs <bin folder> <destination>: copies the programs and their companion files
@@ -176,29 +184,25 @@ e2e_start() {
 # e2e_wait_window <name> [seconds]: prints the id of the first visible window whose name
 # matches, waiting up to the given time (at least E2E_MIN_WAIT).
 e2e_wait_window() {
-    local name="$1" deadline wid
-    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
-    while ((SECONDS < deadline)); do
-        wid=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
-        if [[ -n "$wid" ]]; then
-            echo "$wid"
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "no window named $name after $(e2e_deadline "${2:-0}")s"
+    e2e_poll "${2:-0}" e2e_first_window "$1" ||
+        e2e_fail "no window named $1 after $(e2e_deadline "${2:-0}")s"
+}
+
+# e2e_first_window <name>: prints the id of the first visible window of that name; fails when
+# there is none.
+e2e_first_window() {
+    local wid
+    wid=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n 1 || true)
+    [[ -n "$wid" ]] && echo "$wid"
 }
 
 # e2e_wait_no_window <name> [seconds]: waits until no visible window has that name.
 e2e_wait_no_window() {
-    local name="$1" deadline
-    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
-    while ((SECONDS < deadline)); do
-        [[ -z "$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null || true)" ]] &&
-            return 0
-        sleep 0.1
-    done
-    e2e_fail "window $name still visible"
+    e2e_poll "${2:-0}" e2e_no_window "$1" || e2e_fail "window $1 still visible"
+}
+
+e2e_no_window() {
+    [[ -z "$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true)" ]]
 }
 
 # e2e_geometry <window id>: prints "x y width height".
@@ -211,54 +215,46 @@ e2e_geometry() {
 # e2e_wait_geometry <window id> <expected "x y width height"> [seconds]: waits until the window
 # stands there; fails with the last geometry seen otherwise.
 e2e_wait_geometry() {
-    local wid="$1" expected="$2" deadline seen=""
-    deadline=$((SECONDS + $(e2e_deadline "${3:-0}")))
-    while ((SECONDS < deadline)); do
-        seen=$(e2e_geometry "$wid" 2>/dev/null || true)
-        [[ "$seen" == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "window $wid at '$seen', expected '$expected'"
+    e2e_poll "${3:-0}" e2e_is_at "$1" "$2" ||
+        e2e_fail "window $1 at '$(e2e_geometry "$1" 2>/dev/null || true)', expected '$2'"
+}
+
+e2e_is_at() {
+    [[ "$(e2e_geometry "$1" 2>/dev/null || true)" == "$2" ]]
 }
 
 # e2e_wait_window_at <name> <"x y width height"> [seconds]: prints the id of a visible window
 # of that name standing there, once one does (several windows may share a name).
 e2e_wait_window_at() {
-    local name="$1" expected="$2" deadline wid
-    deadline=$((SECONDS + $(e2e_deadline "${3:-0}")))
-    while ((SECONDS < deadline)); do
-        for wid in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null || true); do
-            if [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "$expected" ]]; then
-                echo "$wid"
-                return 0
-            fi
-        done
-        sleep 0.1
+    e2e_poll "${3:-0}" e2e_window_at "$1" "$2" || e2e_fail "no window named $1 at '$2'"
+}
+
+# e2e_window_at <name> <"x y width height">: prints the id of a visible window of that name
+# standing there; fails when there is none.
+e2e_window_at() {
+    local wid
+    for wid in $(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true); do
+        if e2e_is_at "$wid" "$2"; then
+            echo "$wid"
+            return 0
+        fi
     done
-    e2e_fail "no window named $name at '$expected'"
+    return 1
 }
 
 # e2e_wait_file <file> [seconds]: waits until the file exists and is not empty.
 e2e_wait_file() {
-    local file="$1" deadline
-    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
-    while ((SECONDS < deadline)); do
-        [[ -s "$file" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "no file $file"
+    e2e_poll "${2:-0}" test -s "$1" || e2e_fail "no file $1"
 }
 
 # e2e_wait_content <file> <expected content> [seconds]: waits until the file holds exactly the
 # expected text (as $(cat) gives it: without its last line end); fails with its bytes otherwise.
 e2e_wait_content() {
-    local file="$1" expected="$2" deadline
-    deadline=$((SECONDS + $(e2e_deadline "${3:-0}")))
-    while ((SECONDS < deadline)); do
-        [[ -f "$file" && "$(cat "$file")" == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "$file holds: $(od -c "$file" 2>&1 | head -20)"
+    e2e_poll "${3:-0}" e2e_holds "$1" "$2" || e2e_fail "$1 holds: $(od -c "$1" 2>&1 | head -20)"
+}
+
+e2e_holds() {
+    [[ -f "$1" && "$(cat "$1")" == "$2" ]]
 }
 
 # e2e_click <x> <y>: a left click at a screen position.
@@ -269,28 +265,20 @@ e2e_click() {
 # e2e_wait_for <what> <command> [arguments...]: waits until the command succeeds (a test's own
 # function, for instance); fails naming what was awaited.
 e2e_wait_for() {
-    local what="$1" deadline
+    local what="$1"
     shift
-    deadline=$((SECONDS + $(e2e_deadline)))
-    while ((SECONDS < deadline)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    e2e_fail "$what did not happen within $(e2e_deadline)s"
+    e2e_poll 0 "$@" || e2e_fail "$what did not happen within $(e2e_deadline)s"
 }
 
 # e2e_wait_exit <pid> [seconds]: waits for a program to end; fails when it does not.
 e2e_wait_exit() {
-    local pid="$1" deadline
-    deadline=$((SECONDS + $(e2e_deadline "${2:-0}")))
-    while ((SECONDS < deadline)); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid" 2>/dev/null || true
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "program $pid still running after $(e2e_deadline "${2:-0}")s"
+    e2e_poll "${2:-0}" e2e_ended "$1" ||
+        e2e_fail "program $1 still running after $(e2e_deadline "${2:-0}")s"
+    wait "$1" 2>/dev/null || true
+}
+
+e2e_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # e2e_ini_value <file> <section> <key>: prints the value of a key of a settings file (CR LF).
