@@ -293,14 +293,9 @@ e2e_ini_value() {
         }'
 }
 
-# e2e_varnotek_selection <button 1-4>: starts varnotek without the letter strip, opens the main
-# window with its tab strip and presses the launch button (Lance(n) at 350 + 800 (n - 1), 300
-# twips in the header, which starts 20 pixels into the window); returns once the selection
-# panel has rolled down (1275 + 1950 - 80 twips high). Sets E2E_MAIN (the main window's id)
-# and E2E_VARNOTEK_PID.
-# Starts varnotek over the settings file already in the test's program folder, waits until it
-# is docked folded, then opens it with a click on its tab strip. Sets E2E_VARNOTEK_PID and
-# E2E_MAIN (the main window's id).
+# e2e_varnotek_open: starts varnotek over the settings file already in the test's program
+# folder, waits until it is docked folded, then opens it with a click on its tab strip. Sets
+# E2E_VARNOTEK_PID and E2E_MAIN (the main window's id).
 e2e_varnotek_open() {
     e2e_start varnotek
     E2E_VARNOTEK_PID=$E2E_LAST_PID
@@ -310,6 +305,11 @@ e2e_varnotek_open() {
     e2e_wait_geometry "$E2E_MAIN" "1652 85 268 85"
 }
 
+# e2e_varnotek_selection <button 1-4>: starts varnotek without the letter strip, opens the main
+# window with its tab strip and presses the launch button (Lance(n) at 350 + 800 (n - 1), 300
+# twips in the header, which starts 20 pixels into the window); returns once the selection
+# panel has rolled down (1275 + 1950 - 80 twips high). Sets E2E_MAIN (the main window's id)
+# and E2E_VARNOTEK_PID.
 e2e_varnotek_selection() {
     local bouton="${1:?launch button}"
     printf '[General]\r\nIndex=Non\r\n' >"$E2E_BIN/varnotek.ini"
