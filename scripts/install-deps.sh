@@ -14,7 +14,6 @@ packages=(
   xvfb xauth xdotool x11-utils
   mutter kwin-x11 xfwm4 openbox trayer dbus-daemon
   fonts-dejavu-core
-  openbox trayer
   fonts-wine
 )
 
