@@ -15,16 +15,6 @@ menu_geometry() {
     e2e_geometry "$wid"
 }
 
-# wait_gone <name> [seconds]: waits until no visible window has that name.
-wait_gone() {
-    local name="$1" seconds="${2:-20}" i
-    for i in $(seq 1 $((seconds * 10))); do
-        [[ -z "$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null || true)" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "window $name still shown after ${seconds}s"
-}
-
 # start_tray_host: runs trayer at the bottom right of the screen and waits for its panel.
 start_tray_host() {
     trayer --edge bottom --align right --widthtype request --expand false \
@@ -33,18 +23,16 @@ start_tray_host() {
     TRAY_PANEL=$(e2e_wait_window panel)
 }
 
+# tray_icon: prints the centre "x y" of the icon in the panel; fails while it holds none.
+tray_icon() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$TRAY_PANEL")
+    ((w >= 16)) && echo "$((x + w / 2)) $((y + h / 2))"
+}
+
 # wait_tray_icon: waits until the panel holds an icon; prints the icon's centre "x y".
 wait_tray_icon() {
-    local i x y w h
-    for i in $(seq 1 200); do
-        read -r x y w h < <(e2e_geometry "$TRAY_PANEL")
-        if ((w >= 16)); then
-            echo "$((x + w / 2)) $((y + h / 2))"
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "no icon in the tray"
+    e2e_poll 0 tray_icon || e2e_fail "no icon in the tray"
 }
 
 # --- Without the tray icon: the header's menu and the about box.
@@ -66,7 +54,7 @@ e2e_wait_geometry "$main" "1900 85 268 85"
 
 # Its close button, 3360, 90 twips into the box.
 e2e_click $((1672 + 224 + 9)) $((170 + 6 + 9))
-wait_gone "A propos de Varnotek"
+e2e_wait_no_window "A propos de Varnotek"
 e2e_wait_geometry "$main" "1652 85 268 85"
 
 # The close picture ends the program.
