@@ -76,10 +76,8 @@ void Polices::ajuste(QLabel* label) {
         --pixels;
         police.setPixelSize(pixels);
         // A bitmap face keeps its one size whatever is asked: a scalable one takes over.
-        if (QFontInfo(police).pixelSize() > pixels) {
-            const QFont tahoma = Polices::tahoma(pixels);
-            police.setFamily(tahoma.family());
-        }
+        if (QFontInfo(police).pixelSize() > pixels)
+            police.setFamily(QStringLiteral("Tahoma"));
         label->setFont(police);
         if (tient(label))
             return;
