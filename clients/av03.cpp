@@ -309,8 +309,11 @@ void Av03::CreeDocument() {
         return;
     cacheMessage();
     const QString chemin = dans(dossier, NouveauDocument::nomFichier(NewDoc_->text(), extension));
-    // A file that cannot be made still has its program started: the program says what it can.
-    NouveauDocument::cree(chemin);
+    // A file that cannot be made still has its program started, which may make it itself; the
+    // user is told that the browser could not.
+    if (!NouveauDocument::cree(chemin))
+        montreMessage(QStringLiteral("Le document « %1 » n'a pas pu être créé ! ")
+                          .arg(QFileInfo(chemin).fileName()));
     const QString programme = ProgrammeAssocie::pour(extension, shell_.tableExt, shell_.registry());
     LancementDocument::lance(shell_.starter(), programme, chemin);
 }

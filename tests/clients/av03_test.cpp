@@ -493,6 +493,20 @@ TEST_F(Av03Test, NameThatWouldLeaveTheFolderIsRefused) {
                     .isEmpty());
 }
 
+TEST_F(Av03Test, DocumentThatCannotBeMadeIsToldAndStillOpened) {
+    dossiers({"Dupont,Jean"});
+    shell->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
+    // A link to nowhere holds the name: nothing is written through it.
+    const QString chemin = racine + u("Dupont,Jean/Note.odt");
+    ASSERT_TRUE(QFile::link(racine + u("ailleurs.odt"), chemin));
+    Av03* w = ouvre(u("Dupont Jean"));
+    cree(w, u("Lettre"), u("Note"));
+    EXPECT_TRUE(message(w).contains(u("Note.odt"))) << message(w).toStdString();
+    EXPECT_FALSE(QFile::exists(racine + u("ailleurs.odt")));
+    EXPECT_EQ(lanceur.started, QStringList{u("/opt/traitement")});
+    EXPECT_EQ(lanceur.startedArguments.value(0), QStringList{chemin});
+}
+
 TEST_F(Av03Test, SkinPicturesOpenFolderFollowsTheFolderShown) {
     dossiers({"Dupont,Jean/Contrat"});
     env.makeFolder(u("skin"));
