@@ -65,11 +65,6 @@ std::optional<QIcon> imageSkin(const QString& rep, const char* nom) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-// A file of a folder; the folder may end with "/".
-QString dans(const QString& dossier, const QString& nom) {
-    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
-}
-
 // The matter node exists only when a client and a matter were both chosen.
 QString dossierDuMode(const ShellModule& shell) {
     const SelectionEnCours& s = shell.selectionEnCours;
@@ -287,7 +282,7 @@ void Av03::OuvreDocument(QListWidgetItem* fichier, bool doubleClic) {
     cacheMessage();
     const QString programme =
         ProgrammeAssocie::pour(nom.mid(point), shell_.tableExt, shell_.registry());
-    LancementDocument::lance(shell_.starter(), programme, dans(dossier, nom));
+    LancementDocument::lance(shell_.starter(), programme, QDir(dossier).filePath(nom));
 }
 
 void Av03::ProposeNom() {
@@ -308,7 +303,8 @@ void Av03::CreeDocument() {
     if (dossier.isEmpty())
         return;
     cacheMessage();
-    const QString chemin = dans(dossier, NouveauDocument::nomFichier(NewDoc_->text(), extension));
+    const QString chemin =
+        QDir(dossier).filePath(NouveauDocument::nomFichier(NewDoc_->text(), extension));
     // A file that cannot be made still has its program started, which may make it itself; the
     // user is told that the browser could not.
     if (!NouveauDocument::cree(chemin))
