@@ -27,6 +27,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 const QColor kRougeFonce(128, 0, 0);
@@ -211,19 +213,19 @@ void Av03::AffDir() {
 void Av03::AjouteRep() {
     arbre_.AjouteRep(list1_);
     const auto& modele = arbre_.noeuds();
-    noeuds_.assign(modele.size(), nullptr);
+    std::vector<QTreeWidgetItem*> noeuds(modele.size(), nullptr);
     // The nodes are made before the tree is handed to the view, which then lays it out once.
     for (std::size_t i = 0; i < modele.size(); ++i) {
         const ArbreDossiers::Noeud& n = modele[i];
         QTreeWidgetItem* parent =
-            n.parent < 0 ? nullptr : noeuds_[static_cast<std::size_t>(n.parent)];
+            n.parent < 0 ? nullptr : noeuds[static_cast<std::size_t>(n.parent)];
         QTreeWidgetItem* noeud = Outline1_->newNode(n.texte, parent);
         noeud->setData(0, Qt::UserRole, static_cast<int>(i));
-        noeuds_[i] = noeud;
+        noeuds[i] = noeud;
     }
-    Outline1_->addTopLevelItem(noeuds_.front());
+    Outline1_->addTopLevelItem(noeuds.front());
     Outline1_->expandAll();
-    Outline1_->setCurrentItem(noeuds_.front());
+    Outline1_->setCurrentItem(noeuds.front());
     AfficheDossier();
 }
 
