@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -111,18 +112,37 @@ bool ecritTout(int fd, const QByteArray& octets) {
     return true;
 }
 
-// Writes the listing file anew. Nothing is read back from it: the walk already holds what it
-// says, and a file that cannot be written leaves the listing complete all the same.
-void ecritListage(const QString& fichier, const QByteArray& contenu) {
+std::optional<QByteArray> litTout(int fd) {
+    QByteArray octets;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return octets;
+        octets.append(tampon, n);
+    }
+}
+
+// The listing written to the file and read back from the same descriptor, so that nothing can
+// take the file's place in between. nullopt when the file cannot be used.
+std::optional<QByteArray> parLeFichier(const QString& fichier, const QByteArray& contenu) {
     const QByteArray chemin = QFile::encodeName(fichier);
     if (::unlink(chemin.constData()) != 0 && errno != ENOENT)
-        return;
+        return std::nullopt;
     // A name that exists again (a link planted since the unlink) makes the open fail rather
     // than write through it.
-    const Descripteur fd(
-        ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (fd.get() >= 0)
-        ecritTout(fd.get(), contenu);
+    Descripteur fd(
+        ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0 || !ecritTout(fd.get(), contenu) || ::lseek(fd.get(), 0, SEEK_SET) != 0)
+        return std::nullopt;
+    auto relu = litTout(fd.get());
+    if (!relu || relu->size() != contenu.size())
+        return std::nullopt;
+    return relu;
 }
 
 QChar plie(QChar c) {
@@ -174,6 +194,21 @@ QByteArray ListageDossiers::ligne(const QByteArray& chemin) {
     return sortie;
 }
 
+QByteArray ListageDossiers::cheminDeLigne(const QByteArray& ligne) {
+    QByteArray chemin;
+    chemin.reserve(ligne.size());
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        const char c = ligne[i];
+        if (c != '\\' || i + 1 >= ligne.size()) {
+            chemin += c;
+            continue;
+        }
+        const char suivant = ligne[++i];
+        chemin += suivant == 'r' ? '\r' : suivant == 'n' ? '\n' : suivant;
+    }
+    return chemin;
+}
+
 bool ListageDossiers::avant(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
@@ -203,11 +238,22 @@ QStringList ListageDossiers::AffDir(const QString& dossierAScanner, const QStrin
     for (const QByteArray& chemin : trouves)
         contenu += ligne(chemin);
 
-    ecritListage(fichier, contenu);
+    std::vector<QByteArray> chemins;
+    if (const auto relu = parLeFichier(fichier, contenu)) {
+        chemins.reserve(trouves.size());
+        for (QByteArray l : relu->split('\n')) {
+            if (l.endsWith('\r'))
+                l.chop(1);
+            if (!l.isEmpty())
+                chemins.push_back(cheminDeLigne(l));
+        }
+    } else {
+        chemins = trouves;
+    }
 
     QStringList list1;
-    list1.reserve(static_cast<qsizetype>(trouves.size()));
-    for (const QByteArray& chemin : trouves) {
+    list1.reserve(static_cast<qsizetype>(chemins.size()));
+    for (const QByteArray& chemin : chemins) {
         const QString complet = QFile::decodeName(chemin);
         if (complet.startsWith(cheminClient) && complet.size() > cheminClient.size())
             list1 << complet.mid(cheminClient.size());

@@ -21,18 +21,19 @@ class ListageDossiers {
     static std::vector<QByteArray> parcours(const QString& dossier);
 
     // The listing of `dossierAScanner` as the browser's List1 holds it: the listing file is
-    // deleted and written anew from the walk; each found path is cut to what follows
+    // deleted, written anew from the walk and read back; each line is cut to what follows
     // `cheminClient` (which ends with "/"); the result is sorted so that a folder comes after the
     // folder that holds it and brothers stand in alphabetical order, ignoring case. Names come
-    // back intact whatever their characters, and the listing is complete even when the listing
-    // file cannot be written.
+    // back intact whatever their characters. When the listing file cannot be used the walk's
+    // own result is taken, so that the listing is complete all the same.
     static QStringList AffDir(const QString& dossierAScanner, const QString& cheminClient,
                               const QString& fichier = fichierListage());
 
     // The order of List1: component by component, ignoring case, "/" before any character.
     static bool avant(const QString& a, const QString& b);
 
-    // A listing line for a path: "\", CR and LF inside a name are escaped, so that every entry
-    // stays on one line.
+    // A listing line for a path and back: "\", CR and LF inside a name are escaped, so that
+    // every entry stays on one line.
     static QByteArray ligne(const QByteArray& chemin);
+    static QByteArray cheminDeLigne(const QByteArray& ligne);
 };
