@@ -125,6 +125,11 @@ void Av03::construit() {
     Outline1_ = new Outline(SSPanel2_);
     Outline1_->setObjectName(QStringLiteral("Outline1"));
     Twips::place(Outline1_, 25, 25, 3520, 1500);
+    // The close box stands over the top of the tree's scroll bar: the bar starts below it, so
+    // that its arrow stays whole and can be clicked.
+    auto* sousLaFermeture = new QWidget;
+    sousLaFermeture->setFixedHeight(Twips::px(50 + 195 - 90 - 25));
+    Outline1_->addScrollBarWidget(sousLaFermeture, Qt::AlignTop);
     connect(Outline1_, &Outline::nodeClicked, this, &Av03::AfficheDossier);
     connect(Outline1_, &Outline::nodeDoubleClicked, this, &Av03::OuvreExplorateur);
 
