@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -345,6 +346,12 @@ bool Av03::eventFilter(QObject* watched, QEvent* event) {
 
 void Av03::montreMessage(const QString& texte) {
     Message_->setText(texte);
+    // A long folder name takes more lines: the message then grows upwards over the file list,
+    // its foot staying on the list's foot.
+    const int hauteur =
+        std::clamp(Message_->heightForWidth(Message_->width()), Twips::px(540), File1_->height());
+    Message_->setGeometry(Message_->x(), File1_->geometry().bottom() + 1 - hauteur,
+                          Message_->width(), hauteur);
     Message_->show();
     Message_->raise();
 }

@@ -331,6 +331,15 @@ TEST_F(Av03Test, MissingClientFolderStillOpensAndCreatesNothing) {
     EXPECT_FALSE(QDir(racine + u("Absent,Client")).exists());
 }
 
+TEST_F(Av03Test, LongMessageIsShownWholeOverTheFileList) {
+    Av03* w = ouvre(u("Delacroix-Montmorency Jean-Baptiste Alexandre-Hippolyte"), u("Bail"));
+    auto* m = w->findChild<QLabel*>(u("Message"));
+    auto* file1 = w->findChild<QListWidget*>(u("File1"));
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_GE(m->height(), m->heightForWidth(m->width())) << m->text().toStdString();
+    EXPECT_EQ(m->geometry().bottom(), file1->geometry().bottom());
+}
+
 TEST_F(Av03Test, BrowserKeepsTheSelectionOfItsLoad) {
     shell->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
     dossiers({"Dupont,Jean/Bail", "Martin,Paul/Vente"});
