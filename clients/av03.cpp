@@ -27,6 +27,9 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QColor kRougeFonce(128, 0, 0);
@@ -63,11 +66,6 @@ std::optional<QIcon> imageSkin(const QString& rep, const char* nom) {
     if (image.isNull())
         return std::nullopt;
     return QIcon(QPixmap::fromImage(image));
-}
-
-// A file of a folder; the folder may end with "/".
-QString dans(const QString& dossier, const QString& nom) {
-    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
 }
 
 // The matter node exists only when a client and a matter were both chosen.
@@ -128,6 +126,11 @@ void Av03::construit() {
     Outline1_ = new Outline(SSPanel2_);
     Outline1_->setObjectName(QStringLiteral("Outline1"));
     Twips::place(Outline1_, 25, 25, 3520, 1500);
+    // The close box stands over the top of the tree's scroll bar: the bar starts below it, so
+    // that its arrow stays whole and can be clicked.
+    auto* sousLaFermeture = new QWidget;
+    sousLaFermeture->setFixedHeight(Twips::px(50 + 195 - 90 - 25));
+    Outline1_->addScrollBarWidget(sousLaFermeture, Qt::AlignTop);
     connect(Outline1_, &Outline::nodeClicked, this, &Av03::AfficheDossier);
     connect(Outline1_, &Outline::nodeDoubleClicked, this, &Av03::OuvreExplorateur);
 
@@ -216,19 +219,19 @@ void Av03::AffDir() {
 void Av03::AjouteRep() {
     arbre_.AjouteRep(list1_);
     const auto& modele = arbre_.noeuds();
-    noeuds_.assign(modele.size(), nullptr);
+    std::vector<QTreeWidgetItem*> noeuds(modele.size(), nullptr);
     // The nodes are made before the tree is handed to the view, which then lays it out once.
     for (std::size_t i = 0; i < modele.size(); ++i) {
         const ArbreDossiers::Noeud& n = modele[i];
         QTreeWidgetItem* parent =
-            n.parent < 0 ? nullptr : noeuds_[static_cast<std::size_t>(n.parent)];
+            n.parent < 0 ? nullptr : noeuds[static_cast<std::size_t>(n.parent)];
         QTreeWidgetItem* noeud = Outline1_->newNode(n.texte, parent);
         noeud->setData(0, Qt::UserRole, static_cast<int>(i));
-        noeuds_[i] = noeud;
+        noeuds[i] = noeud;
     }
-    Outline1_->addTopLevelItem(noeuds_.front());
+    Outline1_->addTopLevelItem(noeuds.front());
     Outline1_->expandAll();
-    Outline1_->setCurrentItem(noeuds_.front());
+    Outline1_->setCurrentItem(noeuds.front());
     AfficheDossier();
 }
 
@@ -287,7 +290,7 @@ void Av03::OuvreDocument(QListWidgetItem* fichier, bool doubleClic) {
     cacheMessage();
     const QString programme =
         ProgrammeAssocie::pour(nom.mid(point), shell_.tableExt, shell_.registry());
-    LancementDocument::lance(shell_.starter(), programme, dans(dossier, nom));
+    LancementDocument::lance(shell_.starter(), programme, QDir(dossier).filePath(nom));
 }
 
 void Av03::ProposeNom() {
@@ -308,9 +311,13 @@ void Av03::CreeDocument() {
     if (dossier.isEmpty())
         return;
     cacheMessage();
-    const QString chemin = dans(dossier, NouveauDocument::nomFichier(NewDoc_->text(), extension));
-    // A file that cannot be made still has its program started: the program says what it can.
-    NouveauDocument::cree(chemin);
+    const QString chemin =
+        QDir(dossier).filePath(NouveauDocument::nomFichier(NewDoc_->text(), extension));
+    // A file that cannot be made still has its program started, which may make it itself; the
+    // user is told that the browser could not.
+    if (!NouveauDocument::cree(chemin))
+        montreMessage(QStringLiteral("Le document « %1 » n'a pas pu être créé ! ")
+                          .arg(QFileInfo(chemin).fileName()));
     const QString programme = ProgrammeAssocie::pour(extension, shell_.tableExt, shell_.registry());
     LancementDocument::lance(shell_.starter(), programme, chemin);
 }
@@ -339,6 +346,12 @@ bool Av03::eventFilter(QObject* watched, QEvent* event) {
 
 void Av03::montreMessage(const QString& texte) {
     Message_->setText(texte);
+    // A long folder name takes more lines: the message then grows upwards over the file list,
+    // its foot staying on the list's foot.
+    const int hauteur =
+        std::clamp(Message_->heightForWidth(Message_->width()), Twips::px(540), File1_->height());
+    Message_->setGeometry(Message_->x(), File1_->geometry().bottom() + 1 - hauteur,
+                          Message_->width(), hauteur);
     Message_->show();
     Message_->raise();
 }

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <vector>
-
 class BoitePicture;
 class BoutonImage;
 class Outline;
@@ -16,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QTreeWidgetItem;
 class ShellModule;
 
 // The client-folder browser: the tree of the chosen client's folders (or of every client's),
@@ -72,7 +69,6 @@ class Av03 : public QWidget {
     const QString cheminClient_;
     ArbreDossiers arbre_;
     QStringList list1_;
-    std::vector<QTreeWidgetItem*> noeuds_; // by the tree model's index
     QString dossierCourant_;
     // True while the type box handles the end of a typing.
     bool saisieFinie_ = false;

@@ -331,6 +331,15 @@ TEST_F(Av03Test, MissingClientFolderStillOpensAndCreatesNothing) {
     EXPECT_FALSE(QDir(racine + u("Absent,Client")).exists());
 }
 
+TEST_F(Av03Test, LongMessageIsShownWholeOverTheFileList) {
+    Av03* w = ouvre(u("Delacroix-Montmorency Jean-Baptiste Alexandre-Hippolyte"), u("Bail"));
+    auto* m = w->findChild<QLabel*>(u("Message"));
+    auto* file1 = w->findChild<QListWidget*>(u("File1"));
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_GE(m->height(), m->heightForWidth(m->width())) << m->text().toStdString();
+    EXPECT_EQ(m->geometry().bottom(), file1->geometry().bottom());
+}
+
 TEST_F(Av03Test, BrowserKeepsTheSelectionOfItsLoad) {
     shell->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
     dossiers({"Dupont,Jean/Bail", "Martin,Paul/Vente"});
@@ -491,6 +500,20 @@ TEST_F(Av03Test, NameThatWouldLeaveTheFolderIsRefused) {
     EXPECT_TRUE(QDir(racine + u("Dupont,Jean"))
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                     .isEmpty());
+}
+
+TEST_F(Av03Test, DocumentThatCannotBeMadeIsToldAndStillOpened) {
+    dossiers({"Dupont,Jean"});
+    shell->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
+    // A link to nowhere holds the name: nothing is written through it.
+    const QString chemin = racine + u("Dupont,Jean/Note.odt");
+    ASSERT_TRUE(QFile::link(racine + u("ailleurs.odt"), chemin));
+    Av03* w = ouvre(u("Dupont Jean"));
+    cree(w, u("Lettre"), u("Note"));
+    EXPECT_TRUE(message(w).contains(u("Note.odt"))) << message(w).toStdString();
+    EXPECT_FALSE(QFile::exists(racine + u("ailleurs.odt")));
+    EXPECT_EQ(lanceur.started, QStringList{u("/opt/traitement")});
+    EXPECT_EQ(lanceur.startedArguments.value(0), QStringList{chemin});
 }
 
 TEST_F(Av03Test, SkinPicturesOpenFolderFollowsTheFolderShown) {
