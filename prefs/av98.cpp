@@ -361,7 +361,6 @@ void Av98::construitGeneral(QWidget* page) {
         auto* cadre = new QWidget(page);
         cadre->setObjectName(QString::fromUtf8(c.cadre));
         placeDansOnglet(cadre, 100, c.haut, 3300, 400);
-        cadresGeneral_[i] = cadre;
         etiquette(cadre, c.label, QString::fromUtf8(c.texte))
             ->setGeometry(Twips::rect(20, 135, 1560, 240));
         *c.paire = paire(cadre, c.options, QStringLiteral("Oui"), QStringLiteral("Non"));
@@ -405,7 +404,6 @@ void Av98::construitGeneral(QWidget* page) {
     auto* frame6 = new QWidget(page);
     frame6->setObjectName(QStringLiteral("Frame6"));
     placeDansOnglet(frame6, 100, 2130, 3300, 800);
-    cadresGeneral_[3] = frame6;
     etiquette(frame6, "Label3", QStringLiteral("Habillage :"))
         ->setGeometry(Twips::rect(20, 100, 1500, 240));
     Combo2_ = new QComboBox(frame6);
@@ -848,7 +846,6 @@ bool Av98::pointeDir1(const QString& dossier) {
     Dir1_->addItems(
         QDir(cheminDir1_)
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    Dir1_->setProperty("Path", cheminDir1_);
     return true;
 }
 
