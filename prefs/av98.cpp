@@ -684,8 +684,14 @@ void Av98::ValideExtension() {
     const bool vides = type.trimmed().isEmpty() && programme.trimmed().isEmpty();
 
     if (suppression_ && vides) {
-        if (!editeur.supprime(selection))
+        if (!editeur.supprime(selection)) {
+            // A typed new extension, or none, has no slot to delete: say so rather than let the
+            // button do nothing.
+            module_.dialogs().message(QStringLiteral("Choisissez dans la liste le type de "
+                                                     "documents à supprimer."),
+                                      kTitre, Dialogs::Icon::Warning);
             return;
+        }
         TypeOrig_.clear();
         ProgOrig_.clear();
         ChargeCombo();
