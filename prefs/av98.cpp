@@ -14,6 +14,7 @@
 #include "widgets/case3d.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>
@@ -132,10 +133,8 @@ Av98::Av98(ShellModule& module, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), module_(module) {
     setObjectName(QStringLiteral("av98"));
     setWindowTitle(kTitre);
-    // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places at that size.
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPixelSize(11);
-    setFont(police);
+    // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places in that face.
+    setFont(Polices::msSansSerif());
     construitCadre();
     construitChoixRep();
     new EntreeActivation(this, [this] {
