@@ -137,6 +137,9 @@ Av98::Av98(ShellModule& module, QWidget* parent)
     setFont(Polices::msSansSerif());
     construitCadre();
     construitChoixRep();
+    // Where the face is missing a wider one stands in: each caption then shrinks to its place.
+    for (QLabel* label : findChildren<QLabel*>())
+        Polices::ajuste(label);
     new EntreeActivation(this, [this] {
         module_.EntreeAv98();
         module_.FermeMenu();
