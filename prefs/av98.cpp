@@ -14,6 +14,7 @@
 #include "widgets/case3d.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>
@@ -132,12 +133,13 @@ Av98::Av98(ShellModule& module, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), module_(module) {
     setObjectName(QStringLiteral("av98"));
     setWindowTitle(kTitre);
-    // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places at that size.
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPixelSize(11);
-    setFont(police);
+    // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places in that face.
+    setFont(Polices::msSansSerif());
     construitCadre();
     construitChoixRep();
+    // Where the face is missing a wider one stands in: each caption then shrinks to its place.
+    for (QLabel* label : findChildren<QLabel*>())
+        Polices::ajuste(label);
     new EntreeActivation(this, [this] {
         module_.EntreeAv98();
         module_.FermeMenu();
@@ -361,7 +363,6 @@ void Av98::construitGeneral(QWidget* page) {
         auto* cadre = new QWidget(page);
         cadre->setObjectName(QString::fromUtf8(c.cadre));
         placeDansOnglet(cadre, 100, c.haut, 3300, 400);
-        cadresGeneral_[i] = cadre;
         etiquette(cadre, c.label, QString::fromUtf8(c.texte))
             ->setGeometry(Twips::rect(20, 135, 1560, 240));
         *c.paire = paire(cadre, c.options, QStringLiteral("Oui"), QStringLiteral("Non"));
@@ -405,7 +406,6 @@ void Av98::construitGeneral(QWidget* page) {
     auto* frame6 = new QWidget(page);
     frame6->setObjectName(QStringLiteral("Frame6"));
     placeDansOnglet(frame6, 100, 2130, 3300, 800);
-    cadresGeneral_[3] = frame6;
     etiquette(frame6, "Label3", QStringLiteral("Habillage :"))
         ->setGeometry(Twips::rect(20, 100, 1500, 240));
     Combo2_ = new QComboBox(frame6);
@@ -686,8 +686,14 @@ void Av98::ValideExtension() {
     const bool vides = type.trimmed().isEmpty() && programme.trimmed().isEmpty();
 
     if (suppression_ && vides) {
-        if (!editeur.supprime(selection))
+        if (!editeur.supprime(selection)) {
+            // A typed new extension, or none, has no slot to delete: say so rather than let the
+            // button do nothing.
+            module_.dialogs().message(QStringLiteral("Choisissez dans la liste le type de "
+                                                     "documents à supprimer."),
+                                      kTitre, Dialogs::Icon::Warning);
             return;
+        }
         TypeOrig_.clear();
         ProgOrig_.clear();
         ChargeCombo();
@@ -848,7 +854,6 @@ bool Av98::pointeDir1(const QString& dossier) {
     Dir1_->addItems(
         QDir(cheminDir1_)
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    Dir1_->setProperty("Path", cheminDir1_);
     return true;
 }
 

@@ -102,7 +102,6 @@ class Av98 : public QWidget {
     Paire IdxAlph_{};
     Paire IcoBar_{};
     Paire IcoDem_{};
-    std::array<QWidget*, 4> cadresGeneral_{}; // Frame3 to Frame6
     QLineEdit* Text10_ = nullptr;
     Panneau3D* CoulFond_ = nullptr;
     BoutonImage* SSCommand11_ = nullptr;

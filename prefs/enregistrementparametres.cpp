@@ -1,5 +1,7 @@
 #include "prefs/enregistrementparametres.h"
 
+#include "shell/chargeurparametres.h"
+
 namespace {
 QString ouiNon(bool valeur) {
     return valeur ? QStringLiteral("Oui") : QStringLiteral("Non");
@@ -31,7 +33,7 @@ std::vector<ProfileStore::Change> EnregistrementParametres::changements(const Pa
     };
     for (std::size_t i = 0; i < table.size(); ++i) {
         const EntreeExt& slot = table[i];
-        const QString section = QStringLiteral("Ext%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const QString section = ChargeurParametres::sectionExt(static_cast<int>(i) + 1);
         if (slot.ExtNom.trimmed().isEmpty()) {
             liste.push_back({section, std::nullopt, QString()});
             continue;

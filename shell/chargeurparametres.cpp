@@ -30,6 +30,10 @@ bool ChargeurParametres::litDrapeau(const QString& value) {
     return value.trimmed().compare(QLatin1String("OUI"), Qt::CaseInsensitive) == 0;
 }
 
+QString ChargeurParametres::sectionExt(int slot) {
+    return QStringLiteral("Ext%1").arg(slot, 2, 10, QLatin1Char('0'));
+}
+
 void ChargeurParametres::LitParametres() {
     // Nothing writes the settings file while it is loaded, so one reading of its lines serves
     // every value instead of opening the file once per key.
@@ -86,7 +90,7 @@ void ChargeurParametres::litTableExt(const QStringList& lignes) {
         return litValeur(lignes, section, key);
     };
     for (int i = 1; i <= static_cast<int>(module_.tableExt.size()); ++i) {
-        const QString section = QStringLiteral("Ext%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString section = sectionExt(i);
         const QString extension = lit(section, "Extension");
         // The first section without an extension ends the table: this slot and the later ones
         // keep what they hold in memory.
