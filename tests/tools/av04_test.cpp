@@ -23,7 +23,7 @@ class NavigateurFaux : public QWidget, public NavigateurInterne {
         accueil_ = adresse;
         adresses_ << adresse;
     }
-    QString accueil() const override { return accueil_; }
+    QString accueil() const { return accueil_; }
 
   private:
     QStringList& adresses_;
@@ -193,7 +193,7 @@ TEST_F(Av04Test, EntreeWebDansLeNavigateurExterneOuInterne) {
     EXPECT_EQ(navigateursCrees, 1);
     EXPECT_EQ(adresses, (QStringList{"http://un.fr/?a=1&b=2", "www.deux.fr"}));
     EXPECT_EQ(demarreur.demarrages.size(), 1u);
-    auto* navigateur = qobject_cast<NavigateurInterne*>(module->findWindow("av97"));
+    auto* navigateur = qobject_cast<NavigateurFaux*>(module->findWindow("av97"));
     ASSERT_NE(navigateur, nullptr);
     EXPECT_EQ(navigateur->accueil(), "www.deux.fr");
 }
