@@ -109,6 +109,28 @@ TEST_F(Av04Test, IconesEtTitresPlacesDepuisLesModeles) {
     EXPECT_EQ(enfant(bar, "Ico(10)"), nullptr);
 }
 
+// A capital's accent rises above the ascent of the face that stands in for Tahoma: the title,
+// plain or bold under the pointer, still holds all of it.
+TEST_F(Av04Test, TitreACapitaleAccentueeEntier) {
+    ecritIni("[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=\xc3\x89tat\r\nCommande=/bin/x\r\n"
+             "Type=exe\r\n");
+    Av04* bar = ouvre();
+    ASSERT_NE(bar, nullptr);
+    auto* titre = enfant<QLabel>(bar, "Titre(1)");
+    ASSERT_NE(titre, nullptr);
+    for (bool gras : {false, true}) {
+        if (gras)
+            survole(titre);
+        ASSERT_EQ(titre->font().bold(), gras);
+        const QFontMetrics mesure(titre->font());
+        // Sized to its caption, the label's one line starts at the top of its contents.
+        EXPECT_GE(titre->contentsRect().top() + mesure.ascent() +
+                      mesure.tightBoundingRect(titre->text()).top(),
+                  0)
+            << "bold: " << gras;
+    }
+}
+
 TEST_F(Av04Test, BarreSansEntreeEtBarrePlusHauteQueLEcran) {
     ecritIni(entrees(0));
     EXPECT_EQ(ouvre()->height(), 20); // 300 twips
