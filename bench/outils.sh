@@ -24,47 +24,10 @@ for f in "$probe" "$minimal" "$navigateur" "$build/bin/varnotek" "$build/bin/var
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/bench/session.sh"
+bench_session "$build"
 
-# A display number that the server itself finds free.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
-
-mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-cp -a "$build/bin" "$work/bin"
-export DISPLAY=":$(head -n 1 "$work/display")" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-  XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
-  QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY SESSION_MANAGER
-
-run() { # <title> <program> -> "map_ms maxrss_kb"
-  local out
-  out=$(cd "$work" && "$probe" "$1" "$settle_ms" "$2" 2>/dev/null) || {
-    echo "$2 did not show its window \"$1\"" >&2
-    exit 1
-  }
-  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+)/\1 \2/'
-}
-
-median() { # <file> <column>
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
-    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+run() { bench_run "$probe" "$settle_ms" "$@"; }
 
 # One unmeasured run writes the first start's settings and skin; the 99 entries come after.
 # The settings without them are kept, so that each round also starts varnotek without them:
@@ -89,12 +52,12 @@ for _ in $(seq "$runs"); do
   cp "$work/avec.ini" "$work/bin/varnotek.ini"
 done
 
-v_ms=$(median "$work/varnotek.txt" 1)
-m_ms=$(median "$work/minimal.txt" 1)
-v_kb=$(median "$work/varnotek.txt" 2)
-m_kb=$(median "$work/minimal.txt" 2)
-s_ms=$(median "$work/sans.txt" 1)
-s_kb=$(median "$work/sans.txt" 2)
+v_ms=$(bench_median "$work/varnotek.txt" 1)
+m_ms=$(bench_median "$work/minimal.txt" 1)
+v_kb=$(bench_median "$work/varnotek.txt" 2)
+m_kb=$(bench_median "$work/minimal.txt" 2)
+s_ms=$(bench_median "$work/sans.txt" 1)
+s_kb=$(bench_median "$work/sans.txt" 2)
 
 awk -v runs="$runs" -v vms="$v_ms" -v mms="$m_ms" -v vkb="$v_kb" -v mkb="$m_kb" \
   -v sms="$s_ms" -v skb="$s_kb" 'BEGIN {
@@ -119,8 +82,8 @@ for _ in $(seq "$runs"); do
   }
   echo "$out" | sed -E 's/fenetre_ms=([0-9.-]+) titre_ms=([0-9.-]+) charge_ms=([0-9.-]+) maxrss_kb=([0-9]+)/\1 \2 \3 \4/' >>"$work/web.txt"
 done
-awk -v runs="$runs" -v f="$(median "$work/web.txt" 1)" -v t="$(median "$work/web.txt" 2)" \
-  -v c="$(median "$work/web.txt" 3)" -v kb="$(median "$work/web.txt" 4)" 'BEGIN {
+awk -v runs="$runs" -v f="$(bench_median "$work/web.txt" 1)" -v t="$(bench_median "$work/web.txt" 2)" \
+  -v c="$(bench_median "$work/web.txt" 3)" -v kb="$(bench_median "$work/web.txt" 4)" 'BEGIN {
   printf "\nweb browser, first opening, median of %d runs\n", runs
   printf "window made (library loaded)        %9.1f ms\n", f
   printf "page title shown                    %9.1f ms\n", t

@@ -88,6 +88,17 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
     titre0->setPalette(palette);
     titre0->setAlignment(Qt::AlignCenter);
+    // In some faces an accent on a capital rises above the ascent (É in the face that stands in
+    // for Tahoma here): a label sized to its caption alone would cut it off.
+    int depasse = 0;
+    for (bool gras : {false, true}) {
+        QFont mesuree = police;
+        mesuree.setBold(gras);
+        const QFontMetrics mesure(mesuree);
+        depasse = std::max(depasse, -mesure.tightBoundingRect(QStringLiteral("ÉÀÊ")).top() -
+                                        mesure.ascent());
+    }
+    titre0->setContentsMargins(0, depasse, 0, 0);
     titre0->setCursor(Artwork::pointer());
     titre0->move(Twips::px(1140), Twips::px(300));
     titre0->adjustSize();
@@ -148,6 +159,7 @@ void Av04::Init() {
         titre->setFont(Titre_[0]->font());
         titre->setPalette(Titre_[0]->palette());
         titre->setAlignment(Qt::AlignCenter);
+        titre->setContentsMargins(Titre_[0]->contentsMargins());
         titre->setCursor(Artwork::pointer());
         titre->setMouseTracking(true);
         titre->setProperty(kIndex, j);

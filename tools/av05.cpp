@@ -5,7 +5,6 @@
 #include "platform/profilestore.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
-#include "widgets/selectiontexte.h"
 #include "shell/shellmodule.h"
 #include "tools/constructionmenus.h"
 #include "tools/lecteuroutils.h"
@@ -13,6 +12,7 @@
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/selectiontexte.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "tools/av97.h"
 
+#include "tools/dispositionbarre.h"
 #include "tools/imagesnavigateur.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
@@ -12,8 +13,6 @@
 #include <QWindow>
 
 namespace {
-// The tools bar's width, which the browser leaves free at the right screen edge.
-constexpr int kLargeurBarre = 3720;
 constexpr int kHautBarreOutils = 675;
 } // namespace
 
@@ -47,11 +46,11 @@ Av97::Av97(std::unique_ptr<NavigateurHote> hote, QWidget* parent)
             [this](const QString& titre) { setWindowTitle(titre); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Av97::fenetreActiveChangee);
 
-    // The load: the top left corner, the screen's height, up to the tools bar.
+    // The load: the top left corner, the screen's height, up to the tools bar's left edge.
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 800, 600);
     move(0, 0);
-    resize(std::max(g.width() - Twips::px(kLargeurBarre), 0), g.height());
+    resize(std::max(g.width() - Twips::px(DispositionBarre::kLargeur), 0), g.height());
     SSPanel1_->setBackgroundFromText(hote_->couleurFond());
 }
 
@@ -124,7 +123,9 @@ void Av97::fenetreActiveChangee(QWindow* fenetre) {
 
 void Av97::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The toolbar across the window's top, the page below it; nothing below zero.
+    // The toolbar across the window's top, the page in all the rest; nothing below zero. The
+    // size here is the window's inside, without its frame and title bar, which a size taken
+    // from the outside would have to leave out.
     SSPanel1_->setGeometry(0, 0, width(), Twips::px(kHautBarreOutils));
     WebBrowser1_->setGeometry(0, Twips::px(kHautBarreOutils), width(),
                               std::max(height() - Twips::px(kHautBarreOutils), 0));

@@ -23,7 +23,6 @@ class Av97 : public QWidget, public NavigateurInterne {
     ~Av97() override;
 
     void montre(const QString& adresse) override;
-    QString accueil() const override { return accueil_; }
 
     // The toolbar: 0 home, 1 reload, 2 back, 3 forward, 4 stop, 5 search.
     void BarreNavigation(int index);

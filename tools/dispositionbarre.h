@@ -20,6 +20,7 @@ class DispositionBarre {
     // Top of a title of the given height beside icon j.
     static int hautTitre(int j, int cote, int hauteurTitre);
     // The bar's height: every icon with its gap, and below the last one the same margin as
-    // above the first. With no entry the bar is 300 twips high.
+    // above the first. Without the gaps the bar would cut its last entry from 9 entries on.
+    // With no entry the bar is 300 twips high.
     static int hauteurBarre(int nbOutils, int cote);
 };

@@ -13,7 +13,9 @@ struct Lancement {
     Genre genre = Genre::Programme;
     QString programme;
     QStringList arguments;
-    QString dossier; // the working folder; empty: the program's own
+    // The started program's working folder; empty: the program's own. It is given to the new
+    // process alone, so the program's own current folder never changes and needs no restoring.
+    QString dossier;
     QString adresse; // the web address, for the two browsers
 
     // Only the type "exe", exactly, is a program; every other type is a web entry. An

@@ -10,7 +10,6 @@ class NavigateurInterne {
   public:
     virtual ~NavigateurInterne() = default;
     virtual void montre(const QString& adresse) = 0;
-    virtual QString accueil() const = 0;
 };
 
 #define NavigateurInterne_iid "fr.varnotek.NavigateurInterne/1"

@@ -23,7 +23,7 @@ class NavigateurFaux : public QWidget, public NavigateurInterne {
         accueil_ = adresse;
         adresses_ << adresse;
     }
-    QString accueil() const override { return accueil_; }
+    QString accueil() const { return accueil_; }
 
   private:
     QStringList& adresses_;
@@ -107,6 +107,28 @@ TEST_F(Av04Test, IconesEtTitresPlacesDepuisLesModeles) {
     }
     EXPECT_TRUE(enfant(bar, "Ico(0)")->isHidden());
     EXPECT_EQ(enfant(bar, "Ico(10)"), nullptr);
+}
+
+// A capital's accent rises above the ascent of the face that stands in for Tahoma: the title,
+// plain or bold under the pointer, still holds all of it.
+TEST_F(Av04Test, TitreACapitaleAccentueeEntier) {
+    ecritIni("[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=\xc3\x89tat\r\nCommande=/bin/x\r\n"
+             "Type=exe\r\n");
+    Av04* bar = ouvre();
+    ASSERT_NE(bar, nullptr);
+    auto* titre = enfant<QLabel>(bar, "Titre(1)");
+    ASSERT_NE(titre, nullptr);
+    for (bool gras : {false, true}) {
+        if (gras)
+            survole(titre);
+        ASSERT_EQ(titre->font().bold(), gras);
+        const QFontMetrics mesure(titre->font());
+        // Sized to its caption, the label's one line starts at the top of its contents.
+        EXPECT_GE(titre->contentsRect().top() + mesure.ascent() +
+                      mesure.tightBoundingRect(titre->text()).top(),
+                  0)
+            << "bold: " << gras;
+    }
 }
 
 TEST_F(Av04Test, BarreSansEntreeEtBarrePlusHauteQueLEcran) {
@@ -193,7 +215,7 @@ TEST_F(Av04Test, EntreeWebDansLeNavigateurExterneOuInterne) {
     EXPECT_EQ(navigateursCrees, 1);
     EXPECT_EQ(adresses, (QStringList{"http://un.fr/?a=1&b=2", "www.deux.fr"}));
     EXPECT_EQ(demarreur.demarrages.size(), 1u);
-    auto* navigateur = qobject_cast<NavigateurInterne*>(module->findWindow("av97"));
+    auto* navigateur = qobject_cast<NavigateurFaux*>(module->findWindow("av97"));
     ASSERT_NE(navigateur, nullptr);
     EXPECT_EQ(navigateur->accueil(), "www.deux.fr");
 }

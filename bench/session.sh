@@ -1,0 +1,76 @@
+# Sourced by the benchmarks that start the programs under Xvfb: a display, a home and XDG
+# folders of their own, a copy of the programs and one session bus for the whole measurement.
+#
+# The programs run on a session bus of their own, started once, as a desktop session has one.
+# Without it each run would start a bus of its own through dbus-launch (Qt's accessibility
+# bridge asks for the session bus), and the probe, which stops each program with its process
+# group, would stop that bus with it: every run would pay a bus start that a session pays once.
+# A window with child widgets meets that cost before its window is mapped, the minimal
+# program, which has none, after it. NO_SESSION_BUS=1 measures without it.
+
+# bench_session <build folder>: sets work (a temporary folder removed on exit, the programs in
+# work/bin) and bus (how the programs reach a session bus), and exports the display and folders.
+bench_session() {
+  local build=$1 f started
+  work=$(mktemp -d)
+  bench_xvfb_pid=
+  bench_bus_pid=
+  trap bench_cleanup EXIT
+
+  # A display number that the server itself finds free.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  bench_xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
+
+  mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime" "$work/bin"
+  chmod 700 "$work/runtime"
+  # Only the programs and their companion files: a settings file or skin that a user's run
+  # left in the build's bin folder would change what is measured.
+  for f in "$build/bin"/*; do
+    if [ -f "$f" ] && { [ -x "$f" ] || [[ "$f" == *.so || "$f" == *.wav ]]; }; then
+      cp -p "$f" "$work/bin/"
+    fi
+  done
+  export DISPLAY=":$(head -n 1 "$work/display")" HOME="$work/home" \
+    XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  bus="without a session bus"
+  if [ "${NO_SESSION_BUS:-0}" != 1 ] && command -v dbus-daemon >/dev/null &&
+    started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null); then
+    export DBUS_SESSION_BUS_ADDRESS=${started%%$'\n'*}
+    bench_bus_pid=${started##*$'\n'}
+    bus="on a session bus of their own"
+  fi
+}
+
+bench_cleanup() {
+  if [ -n "$bench_bus_pid" ]; then
+    kill "$bench_bus_pid" 2>/dev/null || true
+  fi
+  if [ -n "$bench_xvfb_pid" ]; then
+    kill "$bench_xvfb_pid" 2>/dev/null || true
+    wait "$bench_xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+
+# bench_run <probe> <settle ms> <title> <program>: prints "map_ms maxrss_kb cpu_ms".
+bench_run() {
+  local out
+  out=$(cd "$work" && "$1" "$3" "$2" "$4" 2>/dev/null) || {
+    echo "$4 did not show its window \"$3\"" >&2
+    exit 1
+  }
+  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+) cpu_ms=([0-9.]+)/\1 \2 \3/'
+}
+
+# bench_median <file> <column>
+bench_median() {
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
+  if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
