@@ -686,14 +686,8 @@ void Av98::ValideExtension() {
     const bool vides = type.trimmed().isEmpty() && programme.trimmed().isEmpty();
 
     if (suppression_ && vides) {
-        if (!editeur.supprime(selection)) {
-            // A typed new extension, or none, has no slot to delete: say so rather than let the
-            // button do nothing.
-            module_.dialogs().message(QStringLiteral("Choisissez dans la liste le type de "
-                                                     "documents à supprimer."),
-                                      kTitre, Dialogs::Icon::Warning);
+        if (!editeur.supprime(selection))
             return;
-        }
         TypeOrig_.clear();
         ProgOrig_.clear();
         ChargeCombo();

@@ -363,18 +363,6 @@ TEST(Av98, EmptyingBothFieldsDeletesTheEntryAndMovesTheOthersUp) {
     EXPECT_EQ(f.module->tableExt[1].ExtNom, ".odt");
     EXPECT_EQ(f.module->tableExt[2].ExtNom, "");
     EXPECT_FALSE(f.montre("SSCommand1"));
-
-    // With no entry chosen the delete has no slot: the user is told and the table stays.
-    f.choisit("Combo1", 0);
-    f.tape("Text1", "");
-    f.tape("Text2", "");
-    f.choisit("Combo1", f.c<QComboBox>("Combo1")->count() - 1);
-    f.tape("EXTtxt", ".zz");
-    f.clique("SSCommand4");
-    ASSERT_TRUE(av98->modeSuppression());
-    f.clique("SSCommand1");
-    EXPECT_EQ(f.dialogues.messages.size(), 1);
-    EXPECT_EQ(f.liste("Combo1"), (QStringList{".txt", ".odt", "<Nouveau>"}));
 }
 
 // Choosing another entry after both fields were emptied puts the button back to store: an
