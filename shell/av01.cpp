@@ -5,6 +5,7 @@
 #include "platform/profilestore.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
+#include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/shellmodule.h"
 #include "shell/ti01.h"
@@ -271,7 +272,7 @@ void Av01::InitPrincipale() {
         p.RepDocuments = mesDocuments;
         if (pointeListes(mesDocuments)) {
             ProfileStore(module_.settingsPath())
-                .write(QStringLiteral("Documents"), QStringLiteral("Chemin"), p.RepDocuments);
+                .apply({SchemaParametres::ecrit(SchemaParametres::Chemin, p.RepDocuments)});
         } else {
             module_.dialogs().message(
                 QStringLiteral("Le dossier des documents ne peut pas être utilisé :\n%1\n"

@@ -11,6 +11,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/fondhabillable.h"
 #include "shell/glissement.h"
+#include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
 #include "widgets/arrimage.h"
@@ -329,8 +330,8 @@ void ShellModule::InstalleSkins() {
     // folders are recorded all the same, and the next start runs the companion again.
     starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages);
     ProfileStore(settingsPath())
-        .apply({{QStringLiteral("General"), QStringLiteral("Skins"),
-                 programFile(QStringLiteral("skins/DEFAUT"))},
-                {QStringLiteral("General"), QStringLiteral("Icones"),
-                 programFile(QStringLiteral("icones"))}});
+        .apply({SchemaParametres::ecrit(SchemaParametres::Skins,
+                                        programFile(QStringLiteral("skins/DEFAUT"))),
+                SchemaParametres::ecrit(SchemaParametres::Icones,
+                                        programFile(QStringLiteral("icones")))});
 }

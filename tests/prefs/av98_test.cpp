@@ -10,7 +10,9 @@
 #include "widgets/case3d.h"
 #include "widgets/panneau3d.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -242,6 +244,8 @@ TEST(Av98, FailedSaveKeepsTheDialogOpenWithAMessage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_TRUE(f.dialogues.messages.first().contains(f.module->settingsPath()));
+    EXPECT_TRUE(f.dialogues.messages.first().contains("n'a pas pu être remplacé"))
+        << f.dialogues.messages.first().toStdString();
     ASSERT_TRUE(f.module->findWindow("av98"));
     EXPECT_EQ(f.c<QLineEdit>("Text5")->text(), "mes dossiers");
     EXPECT_TRUE(f.montre("SSCommand8"));
@@ -458,6 +462,20 @@ TEST(Av98, StoredValuesLoseLineBreaksAndLongOnesAreRefused) {
     f.clique("SSCommand1");
     EXPECT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_EQ(f.module->tableExt[2].ExtProgramme, "/usr/bin/oowriter");
+
+    // The length is that of the value the save writes, trimmed; a paste's Unicode line
+    // separators go like its line ends.
+    const QString long254 = "/" + QString(253, 'x');
+    f.tape("Text2", "  " + long254 + "  ");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Rap") + QChar(QChar::LineSeparator) +
+                                          QStringLiteral("port") +
+                                          QChar(QChar::ParagraphSeparator));
+    f.c<QLineEdit>("Text1")->selectAll();
+    QTest::keyClick(f.c<QLineEdit>("Text1"), Qt::Key_V, Qt::ControlModifier);
+    f.clique("SSCommand1");
+    EXPECT_EQ(f.dialogues.messages.size(), 1);
+    EXPECT_EQ(f.module->tableExt[2].ExtProgramme.trimmed(), long254);
+    EXPECT_EQ(f.module->tableExt[2].ExtType, "Rapport");
 }
 
 TEST(Av98, ProgramBrowserFillsTheProgramField) {
