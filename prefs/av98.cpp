@@ -690,9 +690,11 @@ void Av98::ValideExtension() {
     EditeurExtensions editeur(module_.tableExt);
     const QString type = Text1_->text();
     const QString programme = Text2_->toPlainText();
-    const bool vides = type.trimmed().isEmpty() && programme.trimmed().isEmpty();
 
-    if (suppression_ && vides) {
+    // A press does what the button shows. An undo that gives a field back its loaded text
+    // leaves the picture as it was, so the delete picture can stand over a filled field: the
+    // press then deletes, as the user was shown.
+    if (suppression_) {
         if (!editeur.supprime(selection))
             return;
         TypeOrig_.clear();

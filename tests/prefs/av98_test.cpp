@@ -389,6 +389,34 @@ TEST(Av98, ChoosingAnEntryClearsTheDeletePicture) {
     EXPECT_EQ(f.module->tableExt[1].ExtType, "Note");
 }
 
+// Both fields emptied show the delete button. Ctrl+Z in either field gives it its loaded text
+// back and leaves the picture as it was: the press then deletes, as the button shows.
+TEST(Av98, AfterAnUndoThePressDoesWhatTheButtonShows) {
+    for (const char* annule : {"Text1", "Text2"}) {
+        Prefs f;
+        ASSERT_TRUE(f.ouvre());
+        auto* av98 = f.module->findWindowAs<Av98>("av98");
+        f.choisit("Combo1", 0);
+        f.tape("Text1", "");
+        f.tape("Text2", "");
+        ASSERT_TRUE(av98->modeSuppression());
+        QWidget* champ = f.c<QWidget>(annule);
+        champ->setFocus();
+        QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
+        const QString rendu = qobject_cast<QLineEdit*>(champ)
+                                  ? f.c<QLineEdit>("Text1")->text()
+                                  : f.c<QPlainTextEdit>("Text2")->toPlainText();
+        EXPECT_EQ(rendu, QString(annule) == "Text1" ? "Lettre" : "/usr/bin/lowriter") << annule;
+        EXPECT_TRUE(f.montre("SSCommand1")) << annule;
+        ASSERT_TRUE(av98->modeSuppression()) << annule;
+        f.clique("SSCommand1");
+        EXPECT_EQ(f.liste("Combo1"), (QStringList{".txt", ".odt", "<Nouveau>"})) << annule;
+        EXPECT_EQ(f.module->tableExt[0].ExtNom, ".txt") << annule;
+        EXPECT_EQ(f.module->tableExt[0].ExtType, "Note") << annule;
+        EXPECT_FALSE(f.montre("SSCommand1")) << annule;
+    }
+}
+
 TEST(Av98, TwoNewExtensionsInOneOpeningTakeTwoSlots) {
     Prefs f;
     ASSERT_TRUE(f.ouvre());
