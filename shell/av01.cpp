@@ -272,7 +272,8 @@ void Av01::InitPrincipale() {
         p.RepDocuments = mesDocuments;
         if (pointeListes(mesDocuments)) {
             ProfileStore(module_.settingsPath())
-                .apply({SchemaParametres::ecrit(SchemaParametres::Chemin, p.RepDocuments)});
+                .write(SchemaParametres::Chemin.section, SchemaParametres::Chemin.nom,
+                       p.RepDocuments);
         } else {
             module_.dialogs().message(
                 QStringLiteral("Le dossier des documents ne peut pas être utilisé :\n%1\n"

@@ -114,6 +114,12 @@ struct Prefs {
                 boite->insertPlainText(texte); // as a paste, line breaks included
         }
     }
+    // An entry chosen and both its fields emptied, which shows the delete button.
+    void videEntree(int index) const {
+        choisit("Combo1", index);
+        tape("Text1", "");
+        tape("Text2", "");
+    }
     QStringList liste(const char* combo) const {
         QStringList items;
         for (int i = 0; i < c<QComboBox>(combo)->count(); ++i)
@@ -375,9 +381,7 @@ TEST(Av98, ChoosingAnEntryClearsTheDeletePicture) {
     Prefs f;
     ASSERT_TRUE(f.ouvre());
     auto* av98 = f.module->findWindowAs<Av98>("av98");
-    f.choisit("Combo1", 0);
-    f.tape("Text1", "");
-    f.tape("Text2", "");
+    f.videEntree(0);
     ASSERT_TRUE(av98->modeSuppression());
     f.choisit("Combo1", 1);
     EXPECT_FALSE(av98->modeSuppression());
@@ -396,9 +400,7 @@ TEST(Av98, AfterAnUndoThePressDoesWhatTheButtonShows) {
         Prefs f;
         ASSERT_TRUE(f.ouvre());
         auto* av98 = f.module->findWindowAs<Av98>("av98");
-        f.choisit("Combo1", 0);
-        f.tape("Text1", "");
-        f.tape("Text2", "");
+        f.videEntree(0);
         ASSERT_TRUE(av98->modeSuppression());
         QWidget* champ = f.c<QWidget>(annule);
         champ->setFocus();
