@@ -37,6 +37,6 @@ EcritureParametres::ecrit(const QString& chemin,
     case ProfileStore::Failure::NotReplaced:
         break;
     }
-    return {false, QStringLiteral("Le fichier n'a pas pu être remplacé : son dossier refuse "
-                                  "l'écriture ou le disque est plein.")};
+    return {false, QStringLiteral("Le fichier n'a pas pu être remplacé : son dossier manque ou "
+                                  "refuse l'écriture, ou le disque est plein.")};
 }
