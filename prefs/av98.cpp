@@ -228,9 +228,8 @@ void Av98::choisit(const Paire& options, int k) {
         QRadioButton* option = options[static_cast<std::size_t>(i)];
         if (i == k)
             option->setChecked(true);
-        QFont police = option->font();
-        police.setBold(i == k);
-        option->setFont(police);
+        const QFont police = option->parentWidget()->font();
+        option->setFont(i == k ? Polices::gras(police) : police);
     }
 }
 
@@ -538,9 +537,7 @@ void Av98::construitFichiers(QWidget* page) {
     Combo1_->setEditable(true);
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     Combo1_->setGeometry(Twips::rect(50, 330, 1200, 315));
-    QFont gras = Combo1_->font();
-    gras.setBold(true);
-    Combo1_->setFont(gras);
+    Combo1_->setFont(Polices::gras(Combo1_->font()));
     couleurTexte(Combo1_, kBleuFonce);
     connect(Combo1_, &QComboBox::activated, this, &Av98::SelectExtension);
 
@@ -807,9 +804,7 @@ void Av98::construitChoixRep() {
     auto* titre = new QLabel(QStringLiteral(" Choix Répertoire"), ChoixRep_);
     titre->setObjectName(QStringLiteral("Label4"));
     titre->setGeometry(Twips::rect(30, 30, 2680, 260));
-    QFont gras = titre->font();
-    gras.setBold(true);
-    titre->setFont(gras);
+    titre->setFont(Polices::gras(titre->font()));
     couleurFond(titre, QColor(0, 0, 128));
     couleurTexte(titre, Qt::white);
     Picture3_ = croix(ChoixRep_, "Picture3");

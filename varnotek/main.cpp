@@ -1,20 +1,21 @@
-#include "clients/creerepertoires.h"
 #include "clients/av03.h"
+#include "clients/creerepertoires.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
 #include "platform/linuxregistry.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprogramstarter.h"
+#include "platform/traductionsqt.h"
 #include "platform/wavsound.h"
-#include "shell/aprop.h"
 #include "prefs/av98.h"
+#include "shell/aprop.h"
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
-#include "varnotek/hotefichevarnotek.h"
 #include "tools/av04.h"
 #include "tools/av05.h"
 #include "tools/chargeurnavigateur.h"
+#include "varnotek/hotefichevarnotek.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    const TraductionsQt traductions;
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     LinuxRegistry registry;
