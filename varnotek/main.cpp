@@ -1,5 +1,5 @@
-#include "clients/av03.h"
 #include "clients/creerepertoires.h"
+#include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
 #include "platform/linuxregistry.h"
@@ -7,15 +7,15 @@
 #include "platform/qtprogramstarter.h"
 #include "platform/traductionsqt.h"
 #include "platform/wavsound.h"
-#include "prefs/av98.h"
 #include "shell/aprop.h"
+#include "prefs/av98.h"
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
+#include "varnotek/hotefichevarnotek.h"
 #include "tools/av04.h"
 #include "tools/av05.h"
 #include "tools/chargeurnavigateur.h"
-#include "varnotek/hotefichevarnotek.h"
 
 #include <QApplication>
 #include <QDir>
