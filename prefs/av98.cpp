@@ -54,9 +54,16 @@ void couleurTexte(QWidget* widget, const QColor& couleur) {
 
 void couleurFond(QWidget* widget, const QColor& couleur) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, couleur);
+    // The role it fills with: an option button's is the button colour, not the window's.
+    palette.setColor(widget->backgroundRole(), couleur);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// The General tab's frames keep the colour they were drawn in whatever the background colour,
+// so that their dark captions and options stay readable on a dark one: the repaint leaves them.
+void couleurCadre(QWidget* cadre) {
+    couleurFond(cadre, WinValues::colourFromNumber(kCouleurDefaut));
 }
 
 QPixmap face(const QString& mot, bool rouge, int largeur, int hauteur) {
@@ -362,6 +369,7 @@ void Av98::construitGeneral(QWidget* page) {
         auto* cadre = new QWidget(page);
         cadre->setObjectName(QString::fromUtf8(c.cadre));
         placeDansOnglet(cadre, 100, c.haut, 3300, 400);
+        couleurCadre(cadre);
         etiquette(cadre, c.label, QString::fromUtf8(c.texte))
             ->setGeometry(Twips::rect(20, 135, 1560, 240));
         *c.paire = paire(cadre, c.options, QStringLiteral("Oui"), QStringLiteral("Non"));
@@ -405,6 +413,7 @@ void Av98::construitGeneral(QWidget* page) {
     auto* frame6 = new QWidget(page);
     frame6->setObjectName(QStringLiteral("Frame6"));
     placeDansOnglet(frame6, 100, 2130, 3300, 800);
+    couleurCadre(frame6);
     etiquette(frame6, "Label3", QStringLiteral("Habillage :"))
         ->setGeometry(Twips::rect(20, 100, 1500, 240));
     Combo2_ = new QComboBox(frame6);
