@@ -99,7 +99,8 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
         const QRect queues = mesure.tightBoundingRect(QStringLiteral("gjpqyÇ"));
         dessous = std::max(dessous, queues.top() + queues.height() - mesure.descent());
     }
-    titre0->setContentsMargins(0, dessus, 0, dessous);
+    // A pixel more each side: the smoothed edge of a glyph reaches past its outline.
+    titre0->setContentsMargins(0, dessus + 1, 0, dessous + 1);
     titre0->setCursor(Artwork::pointer());
     titre0->move(Twips::px(1140), Twips::px(300));
     titre0->adjustSize();

@@ -5,6 +5,7 @@
 #include "shell/av01.h"
 #include "shell/fakes.h"
 #include "support/dialoguesnotes.h"
+#include "support/libelles.h"
 #include "support/octets.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -604,4 +605,19 @@ TEST(Av98, BackgroundColourPaintsTheOptionsButNotTheGeneralFrames) {
              {"Frame3", "Frame4", "Frame5", "Frame6", "IdxAlph(1)", "IcoBar(1)", "IcoDem(1)"})
             EXPECT_EQ(fondVu(p.c<QWidget>(nom)), propre) << nom;
     }
+}
+
+// Every caption of the four tabs and of the folder chooser shows whole, and the chosen options
+// and the other bold captions look bold.
+TEST(Av98, EveryCaptionShowsWholeAndBoldWhereAsked) {
+    Prefs p;
+    Av98* av98 = p.ouvre();
+    ASSERT_TRUE(av98);
+    EXPECT_EQ(libellesCoupes(av98).join("; ").toStdString(), "");
+    for (const char* option : {"IdxAlph(1)", "IcoBar(0)", "Lanc(0)"}) {
+        p.clique(option);
+        ASSERT_TRUE(gras(p.c<QRadioButton>(option))) << option;
+    }
+    p.choisit("Combo1", 0);
+    EXPECT_EQ(libellesCoupes(av98).join("; ").toStdString(), "");
 }

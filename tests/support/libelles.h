@@ -54,7 +54,7 @@ inline long noirceur(const QString& texte, const QFont& police) {
 // what is wrong.
 // - A label's caption does not fit: the width (or, word-wrapped, the height) its face needs
 //   against the room the label has, or its glyphs' ink (an accent above a capital, the tail of
-//   a g) past the label's contents above or below the line.
+//   a g) past the label's frame above or below the line.
 // - A label or button asked in bold that its face draws plain (a bitmap face without bold).
 inline QStringList libellesCoupes(const QWidget* fenetre) {
     using namespace libelles_detail;
@@ -84,10 +84,13 @@ inline QStringList libellesCoupes(const QWidget* fenetre) {
         }
         if (label->wordWrap())
             continue;
+        // Drawn in the contents, but seen anywhere within the frame.
         const int marge = 40;
-        const QRect dedans =
+        const QRect contenu =
             place.adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-        const QRect vue = encre(dessine(label->text(), label->font(), dedans,
+        const int bord = label->frameWidth();
+        const QRect dedans = label->rect().adjusted(bord, bord, -bord, -bord);
+        const QRect vue = encre(dessine(label->text(), label->font(), contenu,
                                         int(label->alignment()), label->size(), marge),
                                 marge);
         if (vue.top() < dedans.top() || vue.bottom() > dedans.bottom())
