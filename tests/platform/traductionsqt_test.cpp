@@ -60,6 +60,14 @@ TEST(TraductionsQt, LesBoutonsDeQtSontEnFrancaisQuelleQueSoitLaLangue) {
         ASSERT_TRUE(traductions.base()) << "qt6-translations-l10n is not installed";
         EXPECT_EQ(annulerDuDialogueFichier(env.path()), QStringLiteral("Annuler"));
         EXPECT_EQ(ouiDeLaQuestion(), QStringLiteral("Oui"));
+        // The web page's menu, from the web engine's catalogue or, where the system has none,
+        // from the program's own words.
+        for (const char* mot : {"Back", "Forward", "Reload", "Copy"})
+            EXPECT_NE(QCoreApplication::translate("RenderViewContextMenuQt", mot),
+                      QString::fromLatin1(mot));
+        // Other texts are left to the other catalogues.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Annuler"));
     }
     // Gone with the object that installed them.
     EXPECT_EQ(ouiDeLaQuestion(), QStringLiteral("Yes"));
