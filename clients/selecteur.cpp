@@ -121,12 +121,10 @@ QFont policeErreur() {
     return police;
 }
 
-void styleLettre(QLabel* lettre, bool enRelief) {
-    // From the window's face each time: a letter shrunk to fit in bold grows back at rest.
-    QFont police = lettre->parentWidget()->font();
-    police.setBold(enRelief);
-    lettre->setFont(police);
-    Polices::ajuste(lettre);
+// `face` is the strip's: every letter, M and W too, in one face, plain at rest and bold when
+// highlighted.
+void styleLettre(QLabel* lettre, const QFont& face, bool enRelief) {
+    lettre->setFont(enRelief ? Polices::gras(face) : face);
     QPalette couleurs = lettre->palette();
     couleurs.setColor(QPalette::Window, enRelief ? QColor(255, 255, 0) : QColor(255, 255, 255));
     couleurs.setColor(QPalette::WindowText, enRelief ? QColor(255, 0, 0) : QColor(0, 0, 0));
@@ -207,10 +205,14 @@ void Selecteur::construitLettres(QWidget* vignette0) {
             lettre->setMouseTracking(true);
             connect(lettre, &BoitePicture::mouseMoved, this, [this, i] { survoleLettre(i); });
         }
-        styleLettre(lettre, false);
         connect(lettre, &BoitePicture::clicked, this, [this, i] { lettre_Click(i); });
         lettre_[i] = lettre;
     }
+    // The face in which the widest letters fit, bold too, is the face of all the letters.
+    policeLettres_ = Polices::communeA(QList<QLabel*>(lettre_.begin() + 1, lettre_.end()));
+    for (BoitePicture* lettre : lettre_)
+        styleLettre(lettre, policeLettres_, false);
+    Polices::ajuste(lettre_[0]);
 
     Picture4_ = new BoitePicture(vignette0);
     Picture4_->setObjectName(QStringLiteral("Picture4"));
@@ -291,13 +293,13 @@ void Selecteur::PasDeBold() {
     if (!av01_ || !lettre_[1])
         return;
     for (int i = 1; i <= 26; ++i)
-        styleLettre(lettre_[i], false);
+        styleLettre(lettre_[i], policeLettres_, false);
 }
 
 void Selecteur::survoleLettre(int index) {
     PasDeBold();
     if (av01_)
-        styleLettre(lettre_[index], true);
+        styleLettre(lettre_[index], policeLettres_, true);
 }
 
 void Selecteur::Lance_Click(int index) {

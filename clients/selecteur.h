@@ -2,6 +2,7 @@
 
 #include "shell/selecteurinterface.h"
 
+#include <QFont>
 #include <QListWidget>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +70,7 @@ class Selecteur : public QObject, public SelecteurInterface {
     QPointer<QWidget> vignette0_;
     QPointer<QWidget> vignette1_;
     std::array<BoitePicture*, 27> lettre_{};
+    QFont policeLettres_;
     BoitePicture* Image1_ = nullptr;
     BoitePicture* Picture4_ = nullptr;
     Panneau3D* Bandeau_ = nullptr;

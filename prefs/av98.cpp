@@ -54,9 +54,16 @@ void couleurTexte(QWidget* widget, const QColor& couleur) {
 
 void couleurFond(QWidget* widget, const QColor& couleur) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, couleur);
+    // The role it fills with: an option button's is the button colour, not the window's.
+    palette.setColor(widget->backgroundRole(), couleur);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// The General tab's frames keep the colour they were drawn in whatever the background colour,
+// so that their dark captions and options stay readable on a dark one: the repaint leaves them.
+void couleurCadre(QWidget* cadre) {
+    couleurFond(cadre, WinValues::colourFromNumber(kCouleurDefaut));
 }
 
 QPixmap face(const QString& mot, bool rouge, int largeur, int hauteur) {
@@ -228,9 +235,8 @@ void Av98::choisit(const Paire& options, int k) {
         QRadioButton* option = options[static_cast<std::size_t>(i)];
         if (i == k)
             option->setChecked(true);
-        QFont police = option->font();
-        police.setBold(i == k);
-        option->setFont(police);
+        const QFont police = option->parentWidget()->font();
+        option->setFont(i == k ? Polices::gras(police) : police);
     }
 }
 
@@ -370,6 +376,7 @@ void Av98::construitGeneral(QWidget* page) {
         auto* cadre = new QWidget(page);
         cadre->setObjectName(QString::fromUtf8(c.cadre));
         placeDansOnglet(cadre, 100, c.haut, 3300, 400);
+        couleurCadre(cadre);
         etiquette(cadre, c.label, QString::fromUtf8(c.texte))
             ->setGeometry(Twips::rect(20, 135, 1560, 240));
         *c.paire = paire(cadre, c.options, QStringLiteral("Oui"), QStringLiteral("Non"));
@@ -413,6 +420,7 @@ void Av98::construitGeneral(QWidget* page) {
     auto* frame6 = new QWidget(page);
     frame6->setObjectName(QStringLiteral("Frame6"));
     placeDansOnglet(frame6, 100, 2130, 3300, 800);
+    couleurCadre(frame6);
     etiquette(frame6, "Label3", QStringLiteral("Habillage :"))
         ->setGeometry(Twips::rect(20, 100, 1500, 240));
     Combo2_ = new QComboBox(frame6);
@@ -545,9 +553,7 @@ void Av98::construitFichiers(QWidget* page) {
     Combo1_->setEditable(true);
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     Combo1_->setGeometry(Twips::rect(50, 330, 1200, 315));
-    QFont gras = Combo1_->font();
-    gras.setBold(true);
-    Combo1_->setFont(gras);
+    Combo1_->setFont(Polices::gras(Combo1_->font()));
     couleurTexte(Combo1_, kBleuFonce);
     connect(Combo1_, &QComboBox::activated, this, &Av98::SelectExtension);
 
@@ -816,9 +822,7 @@ void Av98::construitChoixRep() {
     auto* titre = new QLabel(QStringLiteral(" Choix Répertoire"), ChoixRep_);
     titre->setObjectName(QStringLiteral("Label4"));
     titre->setGeometry(Twips::rect(30, 30, 2680, 260));
-    QFont gras = titre->font();
-    gras.setBold(true);
-    titre->setFont(gras);
+    titre->setFont(Polices::gras(titre->font()));
     couleurFond(titre, QColor(0, 0, 128));
     couleurTexte(titre, Qt::white);
     Picture3_ = croix(ChoixRep_, "Picture3");

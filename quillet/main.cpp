@@ -1,4 +1,5 @@
 #include "platform/qtdialogs.h"
+#include "platform/traductionsqt.h"
 #include "quillet/demarragequillet.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillet"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    const TraductionsQt traductions;
 
     QtDialogs dialogues;
     DemarrageQuillet quillet(dialogues);

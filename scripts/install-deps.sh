@@ -15,6 +15,8 @@ packages=(
   mutter kwin-x11 xfwm4 openbox trayer dbus-daemon
   fonts-dejavu-core
   fonts-wine
+  fonts-comic-neue
+  qt6-translations-l10n
 )
 
 # How long to wait for another package manager, in seconds.

@@ -7,6 +7,7 @@
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QLabel>
@@ -17,11 +18,12 @@ const QString kNom = QStringLiteral("Varnotek");
 const QColor kBleuFonce = WinValues::colourFromNumber(0x800000);
 const QColor kGrisClair = WinValues::colourFromNumber(0xC0C0C0);
 
+// Every face of the box is bold. The faces are read first, whichever window came before: a face
+// asked for before they are read would be the desktop's stand-in.
 QFont police(const char* nom, qreal points) {
     QFont f(QString::fromLatin1(nom));
     f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
+    return Polices::gras(f);
 }
 
 void couleurTexte(QLabel* label, const QColor& couleur) {

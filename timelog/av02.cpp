@@ -67,9 +67,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     Twips::place(AffDate_, 120, 120, 3285, 300);
     AffDate_->setFrameShape(QFrame::Box);
     AffDate_->setAlignment(Qt::AlignCenter);
-    QFont police(QStringLiteral("Comic Sans MS"));
-    police.setPointSizeF(9.75);
-    AffDate_->setFont(police);
+    AffDate_->setFont(Polices::comicSansMS(9.75));
 
     SSPanel1_ = new QFrame(Picture1_);
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
@@ -129,7 +127,8 @@ void Av02::DemarreChrono() {
     peindreFond(SSPanel1_, fond);
     peindreFond(AffDate_, fond);
     AffDate_->setText(Chrono::texteDate(chrono_.instantDebut()));
-    // Where the desktop has no "Comic Sans MS", the face that stands in shrinks to the date.
+    // Where neither "Comic Sans MS" nor its stand-in is installed, the desktop's face shrinks
+    // to the date.
     Polices::ajuste(AffDate_);
     afficheDuree(0);
     Timer1_->start();

@@ -14,6 +14,7 @@
 #include "widgets/boutonimage.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QEvent>
@@ -81,24 +82,25 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
 
     auto* titre0 = new QLabel(QStringLiteral(" Choix "), Fond_);
     titre0->setObjectName(QStringLiteral("Titre(0)"));
-    QFont police(QStringLiteral("Tahoma"));
-    police.setPointSize(9);
+    QFont police = Polices::tahoma(12); // 9 points
     titre0->setFont(police);
     QPalette palette = titre0->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
     titre0->setPalette(palette);
     titre0->setAlignment(Qt::AlignCenter);
-    // In some faces an accent on a capital rises above the ascent (É in the face that stands in
-    // for Tahoma here): a label sized to its caption alone would cut it off.
-    int depasse = 0;
-    for (bool gras : {false, true}) {
-        QFont mesuree = police;
-        mesuree.setBold(gras);
+    // In some faces an accent on a capital rises above the ascent, or the tail of a g or a p
+    // reaches below the descent: a label sized to its caption alone would cut them off.
+    int dessus = 0;
+    int dessous = 0;
+    for (const QFont& mesuree : {police, Polices::gras(police)}) {
         const QFontMetrics mesure(mesuree);
-        depasse = std::max(depasse, -mesure.tightBoundingRect(QStringLiteral("ÉÀÊ")).top() -
-                                        mesure.ascent());
+        dessus = std::max(dessus,
+                          -mesure.tightBoundingRect(QStringLiteral("ÉÀÊ")).top() - mesure.ascent());
+        const QRect queues = mesure.tightBoundingRect(QStringLiteral("gjpqyÇ"));
+        dessous = std::max(dessous, queues.top() + queues.height() - mesure.descent());
     }
-    titre0->setContentsMargins(0, depasse, 0, 0);
+    // A pixel more each side: the smoothed edge of a glyph reaches past its outline.
+    titre0->setContentsMargins(0, dessus + 1, 0, dessous + 1);
     titre0->setCursor(Artwork::pointer());
     titre0->move(Twips::px(1140), Twips::px(300));
     titre0->adjustSize();
@@ -205,9 +207,7 @@ void Av04::NonCadre(int sauf) {
         QLabel* titre = Titre_[static_cast<std::size_t>(i)];
         titre->setFrameShape(QFrame::NoFrame);
         if (titre->font().bold()) {
-            QFont police = titre->font();
-            police.setBold(false);
-            titre->setFont(police);
+            titre->setFont(Titre_[0]->font());
             titre->adjustSize();
         }
     }
@@ -218,9 +218,7 @@ void Av04::cadre(int index) {
     Ico_[static_cast<std::size_t>(index)]->setFrameShape(QFrame::Box);
     QLabel* titre = Titre_[static_cast<std::size_t>(index)];
     if (!titre->font().bold()) {
-        QFont police = titre->font();
-        police.setBold(true);
-        titre->setFont(police);
+        titre->setFont(Polices::gras(Titre_[0]->font()));
         titre->adjustSize();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/linuxregistry.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprogramstarter.h"
+#include "platform/traductionsqt.h"
 #include "platform/wavsound.h"
 #include "shell/aprop.h"
 #include "prefs/av98.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    const TraductionsQt traductions;
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     LinuxRegistry registry;

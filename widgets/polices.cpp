@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // The room the label gives its caption: its contents less its margin, and less the indent that
@@ -22,7 +24,37 @@ QRect place(const QLabel* label, const QFontMetrics& mesures) {
     return r;
 }
 
-bool tient(const QLabel* label) {
+// A face that draws no bold: one of fixed sizes (a bitmap face) with no bold among them.
+bool sansGras(const QFont& police) {
+    const QString famille = QFontInfo(police).family();
+    if (QFontDatabase::isScalable(famille))
+        return false; // drawn bold by the renderer when it has no bold of its own
+    const QStringList styles = QFontDatabase::styles(famille);
+    return std::none_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return QFontDatabase::weight(famille, style) >= QFont::DemiBold;
+    });
+}
+
+// The next size down of the face, or Tahoma's where the face has no smaller size; false below
+// the smallest size worth reading.
+bool plusPetite(QFont& police) {
+    // From the size asked when smaller than the one drawn, so that each step goes down.
+    int courant = QFontInfo(police).pixelSize();
+    if (police.pixelSize() > 0)
+        courant = std::min(courant, police.pixelSize());
+    const int pixels = courant - 1;
+    if (pixels < 6)
+        return false;
+    police.setPixelSize(pixels);
+    // A bitmap face keeps its one size whatever is asked: a scalable one takes over.
+    if (QFontInfo(police).pixelSize() > pixels)
+        police.setFamily(QStringLiteral("Tahoma"));
+    return true;
+}
+
+} // namespace
+
+bool Polices::tient(const QLabel* label) {
     const QFontMetrics mesures(label->font());
     const QRect r = place(label, mesures);
     if (label->wordWrap()) {
@@ -30,15 +62,27 @@ bool tient(const QLabel* label) {
             mesures.boundingRect(r, Qt::TextWordWrap | label->alignment(), label->text());
         return texte.height() <= r.height() && texte.width() <= r.width();
     }
-    return mesures.horizontalAdvance(label->text()) <= r.width() && mesures.height() <= r.height();
+    if (mesures.horizontalAdvance(label->text()) > r.width() || mesures.height() > r.height())
+        return false;
+    // The line stands where the label draws it; the accents above the capitals and the tails
+    // of g and p may reach past the face's ascent and descent.
+    qreal haut = r.top();
+    if (label->alignment() & Qt::AlignBottom)
+        haut = r.top() + r.height() - mesures.height();
+    else if (label->alignment() & Qt::AlignVCenter)
+        haut = r.top() + (r.height() - mesures.height()) / 2.0;
+    const qreal ligne = haut + mesures.ascent();
+    const QRect encre = mesures.tightBoundingRect(label->text());
+    return ligne + encre.top() >= r.top() - 0.5 &&
+           ligne + encre.top() + encre.height() <= r.top() + r.height() + 0.5;
 }
-
-} // namespace
 
 void Polices::charge() {
     static const bool chargees = [] {
         const QDir rep(dossier());
-        for (const char* fichier : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        // Not its "tahomabd.ttf": the plain outlines set wider, which looks plain. Without it
+        // Tahoma's bold is drawn by thickening the plain face, and shows.
+        for (const char* fichier : {"ms_sans_serif.ttf", "tahoma.ttf"}) {
             const QString chemin = rep.filePath(QString::fromLatin1(fichier));
             if (QFileInfo::exists(chemin))
                 QFontDatabase::addApplicationFont(chemin);
@@ -59,6 +103,47 @@ QFont Polices::msSansSerifNommee(int pixels) {
     return police;
 }
 
+QFont Polices::comicSansMS(qreal points) {
+    QFont police;
+    // Comic Neue is drawn to the measures of "Comic Sans MS": the date fits the box it was
+    // drawn for. Without either, the desktop's nearest face.
+    police.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    police.setPointSizeF(points);
+    return police;
+}
+
+QFont Polices::gras(QFont police) {
+    charge();
+    police.setBold(true);
+    // The size asked for, not the bitmap's nearest one.
+    if (sansGras(police))
+        police.setFamily(QStringLiteral("Tahoma"));
+    return police;
+}
+
+QFont Polices::communeA(const QList<QLabel*>& labels) {
+    charge();
+    if (labels.isEmpty())
+        return {};
+    QFont police = labels.front()->font();
+    police.setBold(false);
+    const auto toutesTiennent = [&labels](const QFont& essai) {
+        for (QLabel* label : labels) {
+            for (const QFont& f : {essai, gras(essai)}) {
+                label->setFont(f);
+                if (!label->text().isEmpty() && !tient(label))
+                    return false;
+            }
+        }
+        return true;
+    };
+    while (!toutesTiennent(police) && plusPetite(police)) {
+    }
+    for (QLabel* label : labels)
+        label->setFont(police);
+    return police;
+}
+
 QFont Polices::tahoma(int pixels) {
     charge();
     QFont police(QStringLiteral("Tahoma"));
@@ -71,13 +156,7 @@ void Polices::ajuste(QLabel* label) {
     if (!label || label->text().isEmpty() || tient(label))
         return;
     QFont police = label->font();
-    int pixels = QFontInfo(police).pixelSize();
-    while (pixels > 6) {
-        --pixels;
-        police.setPixelSize(pixels);
-        // A bitmap face keeps its one size whatever is asked: a scalable one takes over.
-        if (QFontInfo(police).pixelSize() > pixels)
-            police.setFamily(QStringLiteral("Tahoma"));
+    while (plusPetite(police)) {
         label->setFont(police);
         if (tient(label))
             return;

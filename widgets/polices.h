@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -19,9 +20,25 @@ class Polices {
     // font configuration, which a window with no caption on screen does not need yet: such a
     // window takes this one and calls charge() before it builds or measures its first caption.
     static QFont msSansSerifNommee(int pixels = 11);
+    // "Comic Sans MS", or where the desktop lacks it Debian's face drawn to its measures.
+    static QFont comicSansMS(qreal points);
+
+    // The face in bold as the user must see it. The bitmap "MS Sans Serif" has no bold and
+    // would draw the caption plain: a face with no bold of its own gives way to Tahoma's bold
+    // at the same size. Back to plain is the caption's own face, not this one unbolded.
+    static QFont gras(QFont police);
+
+    // One face for a row of captions that must look alike (the letter strip): the largest
+    // size, from the labels' own face down, at which every caption fits its label, plain and
+    // in bold. As ajuste(), a face with no smaller size gives way to Tahoma.
+    static QFont communeA(const QList<QLabel*>& labels);
 
     // Adds the faces to the program's fonts, the first time only.
     static void charge();
+
+    // Whether the caption fits its label: the width and height its face needs, and every glyph
+    // whole above and below the line where the label draws it.
+    static bool tient(const QLabel* label);
 
     // Shrinks the label's face a pixel at a time, down to 6, until its caption fits the label:
     // its width and height, or for a word-wrapped label the height its lines take. A face with

@@ -30,10 +30,19 @@ TEST(SelecteurPolice, CaptionsBuiltAfterTheLoadComeInTheWindowsFaceAndFit) {
 
     QTest::mouseClick(Av01Fixture::controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
     QTest::mouseClick(Av01Fixture::controle<QWidget>(av01, "lettre(4)"), Qt::LeftButton);
-    for (const char* nom : {"lettre(4)", "Label5", "Label3"}) {
+    for (const char* nom : {"Label5", "Label3"}) {
         const auto* label = Av01Fixture::controle<QLabel>(av01, nom);
         ASSERT_TRUE(label) << nom;
         EXPECT_EQ(QFontInfo(label->font()).family(), "MS Sans Serif") << nom;
+    }
+    // M and W are too wide for that face in their boxes: every letter takes the one face in
+    // which all fit, not M and W alone.
+    const QString face =
+        QFontInfo(Av01Fixture::controle<QLabel>(av01, "lettre(1)")->font()).family();
+    for (int i = 2; i <= 26; ++i) {
+        const auto* lettre =
+            Av01Fixture::controle<QLabel>(av01, QStringLiteral("lettre(%1)").arg(i).toUtf8());
+        EXPECT_EQ(QFontInfo(lettre->font()).family(), face) << lettre->text().toStdString();
     }
     EXPECT_EQ(libellesCoupes(av01).join("; ").toStdString(), "");
 }

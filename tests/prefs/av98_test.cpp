@@ -1,9 +1,11 @@
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
+#include "platform/winvalues.h"
 #include "prefs/av98.h"
 #include "shell/av01.h"
 #include "shell/fakes.h"
 #include "support/dialoguesnotes.h"
+#include "support/libelles.h"
 #include "support/octets.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -617,3 +619,53 @@ TEST(Av98, ToolsTabApplies) {
 }
 
 } // namespace
+
+namespace {
+
+// The colour the control shows at its top right corner, where no text or mark is drawn.
+QColor fondVu(QWidget* controle) {
+    const QImage image = controle->grab().toImage();
+    return image.pixelColor(image.width() - 2, 1);
+}
+
+} // namespace
+
+// The option buttons of the Files and Tools tabs stand on the background colour, while the
+// General tab's frames and their options keep their own colour: a dark background colour would
+// hide their dark captions.
+TEST(Av98, BackgroundColourPaintsTheOptionsButNotTheGeneralFrames) {
+    const QColor propre = WinValues::colourFromNumber(15196135);
+    for (const char* couleur : {"15196135", "4210752", "255"}) {
+        SCOPED_TRACE(couleur);
+        Prefs p;
+        p.module->parametres.CouleurFond = couleur;
+        ASSERT_TRUE(p.ouvre());
+        const QColor fond = WinValues::colourFromNumber(QString(couleur).toUInt());
+        auto* onglets = p.c<QTabWidget>("SSTab1");
+        onglets->setCurrentIndex(1);
+        for (const char* option : {"Cprg(0)", "Cprg(1)"})
+            EXPECT_EQ(fondVu(p.c<QWidget>(option)), fond) << option;
+        onglets->setCurrentIndex(3);
+        for (const char* option : {"Lanc(0)", "Lanc(1)"})
+            EXPECT_EQ(fondVu(p.c<QWidget>(option)), fond) << option;
+        onglets->setCurrentIndex(0);
+        for (const char* nom :
+             {"Frame3", "Frame4", "Frame5", "Frame6", "IdxAlph(1)", "IcoBar(1)", "IcoDem(1)"})
+            EXPECT_EQ(fondVu(p.c<QWidget>(nom)), propre) << nom;
+    }
+}
+
+// Every caption of the four tabs and of the folder chooser shows whole, and the chosen options
+// and the other bold captions look bold.
+TEST(Av98, EveryCaptionShowsWholeAndBoldWhereAsked) {
+    Prefs p;
+    Av98* av98 = p.ouvre();
+    ASSERT_TRUE(av98);
+    EXPECT_EQ(libellesCoupes(av98).join("; ").toStdString(), "");
+    for (const char* option : {"IdxAlph(1)", "IcoBar(0)", "Lanc(0)"}) {
+        p.clique(option);
+        ASSERT_TRUE(gras(p.c<QRadioButton>(option))) << option;
+    }
+    p.choisit("Combo1", 0);
+    EXPECT_EQ(libellesCoupes(av98).join("; ").toStdString(), "");
+}

@@ -1,4 +1,5 @@
 #include "outilsfixture.h"
+#include "support/libelles.h"
 #include "tools/av04.h"
 #include "tools/navigateurinterne.h"
 #include "tools/ti02.h"
@@ -109,25 +110,29 @@ TEST_F(Av04Test, IconesEtTitresPlacesDepuisLesModeles) {
     EXPECT_EQ(enfant(bar, "Ico(10)"), nullptr);
 }
 
-// A capital's accent rises above the ascent of the face that stands in for Tahoma: the title,
-// plain or bold under the pointer, still holds all of it.
-TEST_F(Av04Test, TitreACapitaleAccentueeEntier) {
-    ecritIni("[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=\xc3\x89tat\r\nCommande=/bin/x\r\n"
-             "Type=exe\r\n");
+// A capital's accent rises above the ascent, the tail of a g or a p reaches below the descent:
+// every title, plain or bold under the pointer, shows whole and bold shows as bold.
+TEST_F(Av04Test, TitresEntiersAuDessusEtAuDessousDeLaLigne) {
+    QByteArray ini;
+    const char* titres[] = {"\xc3\x89tat", "Horloge", "Page test",
+                            "\xc3\x80 jour \xc3\x87"
+                            "a"};
+    for (int i = 0; i < 4; ++i)
+        ini += QStringLiteral("[Choix%1]\r\nIcone=/nulle/part.ico\r\nTitre=%2\r\n"
+                              "Commande=/bin/x\r\nType=exe\r\n")
+                   .arg(i + 1)
+                   .arg(QString::fromUtf8(titres[i]))
+                   .toUtf8();
+    ecritIni(ini);
     Av04* bar = ouvre();
     ASSERT_NE(bar, nullptr);
-    auto* titre = enfant<QLabel>(bar, "Titre(1)");
-    ASSERT_NE(titre, nullptr);
-    for (bool gras : {false, true}) {
-        if (gras)
-            survole(titre);
-        ASSERT_EQ(titre->font().bold(), gras);
-        const QFontMetrics mesure(titre->font());
-        // Sized to its caption, the label's one line starts at the top of its contents.
-        EXPECT_GE(titre->contentsRect().top() + mesure.ascent() +
-                      mesure.tightBoundingRect(titre->text()).top(),
-                  0)
-            << "bold: " << gras;
+    EXPECT_EQ(libellesCoupes(bar).join("; ").toStdString(), "");
+    for (int i = 1; i <= 4; ++i) {
+        auto* titre = enfant<QLabel>(bar, QStringLiteral("Titre(%1)").arg(i).toUtf8());
+        ASSERT_NE(titre, nullptr);
+        survole(titre);
+        ASSERT_TRUE(titre->font().bold());
+        EXPECT_EQ(libellesCoupes(bar).join("; ").toStdString(), "") << titres[i - 1];
     }
 }
 
