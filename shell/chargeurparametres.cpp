@@ -3,6 +3,7 @@
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
 #include "platform/winvalues.h"
+#include "shell/habillage.h"
 #include "shell/raccourci.h"
 #include "shell/shellmodule.h"
 
@@ -52,7 +53,9 @@ void ChargeurParametres::LitParametres() {
     else
         Raccourci::SupprimeRaccourci(module_.registry());
 
-    p.RepSkin = lit(kGeneral, "Skins");
+    // A program folder moved since the skin and the icons were recorded has them all the same.
+    const QString& programme = module_.environment().programFolder;
+    p.RepSkin = Habillage::skinRetrouve(lit(kGeneral, "Skins"), programme);
     p.ApercuSkin = lit(kGeneral, "Apercu").left(1).toUpper() == QLatin1String("O")
                        ? QStringLiteral("O")
                        : QStringLiteral("N");
@@ -61,7 +64,7 @@ void ChargeurParametres::LitParametres() {
     p.CouleurFond = lit(kGeneral, "Couleur");
     if (estBlanc(p.CouleurFond))
         p.CouleurFond = QStringLiteral("15196135");
-    p.RepIcones = lit(kGeneral, "Icones");
+    p.RepIcones = Habillage::iconesRetrouve(lit(kGeneral, "Icones"), programme);
 
     p.RepDocuments = lit(kDocuments, "Chemin");
     if (estBlanc(p.RepDocuments))

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kDonnees = QStringLiteral(VARNOTEK_TOOLS_TEST_DATA);
@@ -296,4 +298,17 @@ TEST_F(Av05Test, BoitesSelectionneesALaPriseDuFocus) {
     EXPECT_EQ(commande->toPlainText(), "\n/usr/bin/deux \n");
     EXPECT_EQ(commande->textCursor().selectedText().size(), commande->toPlainText().size());
     EXPECT_EQ(module->etatFiche.ChampActif, "Text3");
+}
+
+// An entry whose icon is a named pipe, listed then picked again: the builder shows the stand-by
+// picture and goes on, instead of waiting on the pipe for good.
+TEST_F(Av05Test, IconeTubeNeBloquePas) {
+    const QString tube = env.file("tube.ico");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ouvre("[Choix1]\r\nIcone=" + tube.toUtf8() + "\r\nTitre=T\r\nCommande=/bin/x\r\nType=exe\r\n");
+    choisit("Choix1");
+    EXPECT_FALSE(c<QLabel>("PicIco")->pixmap().isNull()) << "the stand-by picture";
+    dialogues.fichiers << tube;
+    clique("PicIco");
+    EXPECT_EQ(c<QLineEdit>("Text1")->text(), tube);
 }
