@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The close boxes of the docked windows under a window manager (openbox): each closes its window
 # on the first click once the main window has folded, also when the window is not the active
-# one, and the main window slides open again.
+# one, and the main window slides open again (the preferences load it again; the builder brings
+# the tools bar back).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm.sh"
 e2e_setup "$1"
@@ -75,6 +76,49 @@ e2e_wait_geometry "$main" "1900 85 268 85"
 e2e_click $((1671 + 231 + 6)) $((170 + 4 + 6))
 e2e_wait_for "the preferences to close" fermetures_partie "$prefs"
 main=$(e2e_wait_window_at Varnotek "1652 85 268 85")
+
+# The windows of the client actions, each through the selection panel with a typed client
+# (and a matter for the stopwatch), closed once the main window has folded.
+fermetures_choix() {
+    fermetures_ouvre
+    e2e_click $((1652 + 20 + 23 + 53 * ($1 - 1) + 20)) $((85 + 40))
+    e2e_wait_geometry "$main" "1652 85 268 210"
+    e2e_click $((1652 + 163)) $((85 + 124))
+    wm_wait_focus "$main"
+    xdotool type --delay 20 "Martin Paul"
+    e2e_click $((1652 + 163)) $((85 + 151))
+    xdotool type --delay 20 "Vente"
+    e2e_click $((1652 + 106)) $((85 + 189))
+}
+
+fermetures_choix 2
+card=$(e2e_wait_window "Fiche Client")
+e2e_wait_geometry "$card" "1249 560 671 489"
+e2e_wait_geometry "$main" "1900 85 268 85"
+fermetures_ferme "$card" $((1249 + 654 + 6)) $((560 + 4 + 6))
+
+fermetures_choix 1
+stopwatch=$(fermetures_attend_varnotek "1672 0 248 85")
+e2e_wait_geometry "$main" "1900 85 268 85"
+fermetures_ferme "$stopwatch" $((1672 + 230 + 6)) $((0 + 6 + 6))
+
+fermetures_choix 3
+browser=$(fermetures_attend_varnotek "1670 170 250 428")
+e2e_wait_geometry "$main" "1900 85 268 85"
+fermetures_ferme "$browser" $((1670 + 232 + 6)) $((170 + 3 + 6))
+
+# The builder, from the tools bar's menu: its close box brings the bar back instead.
+e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
+bar=$(fermetures_attend_varnotek "1672 170 248 20")
+e2e_wait_geometry "$main" "1900 85 268 85"
+xdotool mousemove --sync $((1672 + 100)) $((170 + 10)) click 3
+menu=$(e2e_wait_window Outils)
+read -r mx my mw mh < <(e2e_geometry "$menu")
+e2e_click $((mx + mw / 2)) $((my + mh / 2))
+builder=$(fermetures_attend_varnotek "1672 170 248 300")
+e2e_click $((1672 + 230 + 6)) $((170 + 4 + 6))
+e2e_wait_for "the builder to close" fermetures_partie "$builder"
+fermetures_attend_varnotek "1672 170 248 20" >/dev/null
 
 kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_pass
