@@ -70,9 +70,7 @@ bool refused(const ProfileStore::Change& change) {
         return true;
     if (!change.key)
         return false;
-    return badName(*change.key) || change.value.contains(QLatin1Char('\n')) ||
-           change.value.contains(QLatin1Char('\r')) ||
-           change.value.size() > ProfileStore::kMaxValueLength;
+    return badName(*change.key) || !ProfileStore::holds(change.value);
 }
 
 // The value as written after "key=": within double quotes when a read would otherwise change
@@ -112,6 +110,19 @@ qsizetype sectionEnd(const QStringList& lines, qsizetype header) {
 } // namespace
 
 ProfileStore::ProfileStore(QString path) : path_(std::move(path)) {}
+
+bool ProfileStore::holds(const QString& value) {
+    return value.size() <= kMaxValueLength && !value.contains(QLatin1Char('\n')) &&
+           !value.contains(QLatin1Char('\r'));
+}
+
+QString ProfileStore::withoutLineBreaks(QString text) {
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    text.remove(QChar(QChar::LineSeparator));
+    text.remove(QChar(QChar::ParagraphSeparator));
+    return text;
+}
 
 QString ProfileStore::readFromLines(const QStringList& lines, const QString& section,
                                     const QString& key) {
@@ -168,14 +179,19 @@ bool ProfileStore::applyToLines(QStringList& lines, const Change& change) {
 }
 
 bool ProfileStore::apply(const std::vector<Change>& changes) {
+    failure_ = Failure::None;
     for (const Change& change : changes) {
-        if (refused(change))
+        if (refused(change)) {
+            failure_ = Failure::Refused;
             return false;
+        }
     }
     const auto existing = TextFile::readLines(path_);
     // A file that is there but cannot be read is never replaced by the changes alone.
-    if (!existing && QFileInfo(path_).exists())
+    if (!existing && QFileInfo(path_).exists()) {
+        failure_ = Failure::Unreadable;
         return false;
+    }
     QStringList lines = existing.value_or(QStringList());
     for (const Change& change : changes)
         applyToLines(lines, change);
@@ -183,13 +199,13 @@ bool ProfileStore::apply(const std::vector<Change>& changes) {
         return true;
     if (!existing && lines.isEmpty())
         return true; // deleting from a missing file creates nothing
-    return TextFile::writeLines(path_, lines);
+    if (!TextFile::writeLines(path_, lines)) {
+        failure_ = Failure::NotReplaced;
+        return false;
+    }
+    return true;
 }
 
 bool ProfileStore::write(const QString& section, const QString& key, const QString& value) {
     return apply({Change{section, key, value}});
-}
-
-bool ProfileStore::deleteSection(const QString& section) {
-    return apply({Change{section, std::nullopt, {}}});
 }

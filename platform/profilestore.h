@@ -21,7 +21,23 @@ class ProfileStore {
         QString value;
     };
 
+    // Why the last write or apply failed.
+    enum class Failure {
+        None,
+        Refused,     // a name or value that the file could not give back as it is
+        Unreadable,  // the file is there but cannot be read, so it is not replaced
+        NotReplaced, // the new file could not be written or renamed over the old one
+    };
+
     explicit ProfileStore(QString path);
+
+    // True when the file gives the value back as it is: no line break, which would split its
+    // line, and no more characters than a read gives. Every writer checks what it will write
+    // against this rule; the store refuses what breaks it.
+    static bool holds(const QString& value);
+    // Typed or pasted text made fit for one line: without its line breaks, the Unicode line and
+    // paragraph separators included, which a paste brings and no settings line should hold.
+    static QString withoutLineBreaks(QString text);
 
     const QString& path() const { return path_; }
 
@@ -35,9 +51,9 @@ class ProfileStore {
     // its ends, or within a pair of quotes, is written within double quotes so that it reads
     // back unchanged.
     bool write(const QString& section, const QString& key, const QString& value);
-    bool deleteSection(const QString& section);
     // Several changes gathered into one replacement of the file.
     bool apply(const std::vector<Change>& changes);
+    Failure failure() const { return failure_; }
 
     // The reading and editing rules on the file's lines, without touching the disk.
     static QString readFromLines(const QStringList& lines, const QString& section,
@@ -47,4 +63,5 @@ class ProfileStore {
 
   private:
     QString path_;
+    Failure failure_ = Failure::None;
 };

@@ -2,8 +2,8 @@
 
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/profilestore.h"
 #include "platform/winvalues.h"
-#include "prefs/controlevaleurs.h"
 #include "prefs/editeurextensions.h"
 #include "prefs/enregistrementparametres.h"
 #include "shell/habillage.h"
@@ -218,11 +218,17 @@ void Av98::choisit(const Paire& options, int k) {
     }
 }
 
+// The value is taken as the save will write it, its line breaks already gone: what the settings
+// file cannot hold then is a value that it would read back cut.
 bool Av98::refuseSiTropLong(const QString& valeur, const QString& champ) {
-    if (!ControleValeurs::tropLong(valeur))
+    if (ProfileStore::holds(valeur))
         return false;
-    module_.dialogs().message(ControleValeurs::messageTropLong(champ), kTitre,
-                              Dialogs::Icon::Warning);
+    module_.dialogs().message(
+        QStringLiteral("La valeur du champ « %1 » dépasse %2 caractères : le fichier des "
+                       "paramètres ne pourrait pas la relire entière.\nRaccourcissez-la.")
+            .arg(champ)
+            .arg(ProfileStore::kMaxValueLength),
+        kTitre, Dialogs::Icon::Warning);
     return true;
 }
 
@@ -281,20 +287,21 @@ void Av98::ChgCoul() {
 }
 
 void Av98::EnregistreParametres() {
-    const QString skins = ControleValeurs::sansSautsDeLigne(Text3_->text());
-    const QString icones = ControleValeurs::sansSautsDeLigne(Text7_->toPlainText());
+    const QString skins = ProfileStore::withoutLineBreaks(Text3_->text());
+    const QString icones = ProfileStore::withoutLineBreaks(Text7_->toPlainText());
     if (refuseSiTropLong(skins.trimmed(), QStringLiteral("Habillage")) ||
         refuseSiTropLong(icones.trimmed(), QStringLiteral("Répertoire icônes")))
         return;
     const QString chemin = module_.settingsPath();
-    if (!EnregistrementParametres::enregistre(chemin, module_.parametres, module_.tableExt,
-                                              {skins, icones})) {
+    const auto resultat = EnregistrementParametres::enregistre(chemin, module_.parametres,
+                                                               module_.tableExt, {skins, icones});
+    if (!resultat) {
         // Closing now would reload the main window from the old file and every change would be
         // gone: the dialog stays open with its fields.
         module_.dialogs().message(
-            QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans le fichier\n%1\n"
+            QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans le fichier\n%1\n%2\n"
                            "Vos modifications restent dans cette fenêtre.")
-                .arg(chemin),
+                .arg(chemin, resultat.raison),
             kTitre, Dialogs::Icon::Warning);
         return;
     }
@@ -482,8 +489,8 @@ void Av98::ChoixCouleur() {
 }
 
 void Av98::ValideGeneral() {
-    const QString skin = ControleValeurs::sansSautsDeLigne(Text3_->text());
-    if (refuseSiTropLong(skin, QStringLiteral("Habillage")))
+    const QString skin = ProfileStore::withoutLineBreaks(Text3_->text());
+    if (refuseSiTropLong(skin.trimmed(), QStringLiteral("Habillage")))
         return;
     Parametres& p = module_.parametres;
     p.IndexAlpha = IdxAlph_[0]->isChecked();
@@ -659,9 +666,11 @@ void Av98::ValideExtension() {
     EditeurExtensions editeur(module_.tableExt);
     const QString type = Text1_->text();
     const QString programme = Text2_->toPlainText();
-    const bool vides = type.trimmed().isEmpty() && programme.trimmed().isEmpty();
 
-    if (suppression_ && vides) {
+    // A press does what the button shows. An undo that gives a field back its loaded text
+    // leaves the picture as it was, so the delete picture can stand over a filled field: the
+    // press then deletes, as the user was shown.
+    if (suppression_) {
         if (!editeur.supprime(selection))
             return;
         TypeOrig_.clear();
@@ -673,9 +682,9 @@ void Av98::ValideExtension() {
 
     const QString texte = Combo1_->currentText();
     const QString nom = EditeurExtensions::normalise(texte == kNouveau ? QString() : texte);
-    if (refuseSiTropLong(ControleValeurs::sansSautsDeLigne(type),
+    if (refuseSiTropLong(ProfileStore::withoutLineBreaks(type).trimmed(),
                          QStringLiteral("Type de document")) ||
-        refuseSiTropLong(ControleValeurs::sansSautsDeLigne(programme),
+        refuseSiTropLong(ProfileStore::withoutLineBreaks(programme).trimmed(),
                          QStringLiteral("Programme associé")) ||
         (selection < 0 && refuseSiTropLong(nom, QStringLiteral("Extension"))))
         return;
@@ -751,14 +760,14 @@ void Av98::Dossier_Change(const QString& texte, const QString& memoire) {
 }
 
 void Av98::ValideDossiers() {
-    const QString documents = ControleValeurs::sansSautsDeLigne(Text4_->toPlainText());
-    const QString dossiers = ControleValeurs::sansSautsDeLigne(Text5_->text());
-    const QString fiches = ControleValeurs::sansSautsDeLigne(Text6_->text());
-    const QString icones = ControleValeurs::sansSautsDeLigne(Text7_->toPlainText());
+    const QString documents = ProfileStore::withoutLineBreaks(Text4_->toPlainText());
+    const QString dossiers = ProfileStore::withoutLineBreaks(Text5_->text());
+    const QString fiches = ProfileStore::withoutLineBreaks(Text6_->text());
+    const QString icones = ProfileStore::withoutLineBreaks(Text7_->toPlainText());
     if (refuseSiTropLong(documents, QStringLiteral("Répertoire documents")) ||
         refuseSiTropLong(dossiers, QStringLiteral("Répertoire dossiers")) ||
         refuseSiTropLong(fiches, QStringLiteral("Répertoire fiches")) ||
-        refuseSiTropLong(icones, QStringLiteral("Répertoire icônes")))
+        refuseSiTropLong(icones.trimmed(), QStringLiteral("Répertoire icônes")))
         return;
     Parametres& p = module_.parametres;
     p.RepDocuments = documents;
@@ -945,7 +954,7 @@ void Av98::Text9_Change() {
 }
 
 void Av98::ValideOutils() {
-    const QString moteur = ControleValeurs::sansSautsDeLigne(Text8_->text());
+    const QString moteur = ProfileStore::withoutLineBreaks(Text8_->text());
     if (refuseSiTropLong(moteur, QStringLiteral("Moteur de recherche Web")))
         return;
     Parametres& p = module_.parametres;

@@ -1,6 +1,6 @@
 #include "prefs/editeurextensions.h"
 
-#include "prefs/controlevaleurs.h"
+#include "platform/profilestore.h"
 
 QStringList EditeurExtensions::liste() const {
     QStringList noms;
@@ -14,7 +14,7 @@ QStringList EditeurExtensions::liste() const {
 }
 
 QString EditeurExtensions::normalise(const QString& nom) {
-    QString propre = ControleValeurs::sansSautsDeLigne(nom).trimmed();
+    QString propre = ProfileStore::withoutLineBreaks(nom).trimmed();
     if (!propre.isEmpty() && !propre.startsWith(QLatin1Char('.')))
         propre.prepend(QLatin1Char('.'));
     return propre;
@@ -49,8 +49,8 @@ EditeurExtensions::Resultat EditeurExtensions::stocke(int selection, const QStri
         }
     }
     EntreeExt& slot = table_[static_cast<std::size_t>(selection)];
-    slot.ExtType = ControleValeurs::sansSautsDeLigne(type);
-    slot.ExtProgramme = ControleValeurs::sansSautsDeLigne(programme);
+    slot.ExtType = ProfileStore::withoutLineBreaks(type);
+    slot.ExtProgramme = ProfileStore::withoutLineBreaks(programme);
     slot.ExtCreation = creation;
     return {Refus::Aucun, selection};
 }

@@ -1,8 +1,10 @@
 #include "prefs/enregistrementparametres.h"
 
-#include "shell/chargeurparametres.h"
+#include "shell/schemaparametres.h"
 
 namespace {
+using S = SchemaParametres;
+
 QString ouiNon(bool valeur) {
     return valeur ? QStringLiteral("Oui") : QStringLiteral("Non");
 }
@@ -11,42 +13,40 @@ QString ouiNon(bool valeur) {
 std::vector<ProfileStore::Change> EnregistrementParametres::changements(const Parametres& p,
                                                                         const TableExt& table,
                                                                         const Champs& champs) {
-    const QString general = QStringLiteral("General");
-    const QString documents = QStringLiteral("Documents");
-    const QString menus = QStringLiteral("Menus");
     std::vector<ProfileStore::Change> liste = {
-        {general, QStringLiteral("Index"), ouiNon(p.IndexAlpha)},
-        {general, QStringLiteral("TrayIcon"), ouiNon(p.TrayActif)},
-        {general, QStringLiteral("Demarrage"), ouiNon(p.DemarrageAuto)},
-        {general, QStringLiteral("Tempo"), QString::number(p.VitesseAffichage)},
-        {general, QStringLiteral("Skins"), champs.skins.trimmed()},
-        {general, QStringLiteral("Apercu"), ouiNon(p.ApercuSkin == QLatin1String("O"))},
-        {general, QStringLiteral("Couleur"), p.CouleurFond.trimmed()},
-        {general, QStringLiteral("Icones"), champs.icones.trimmed()},
-        {documents, QStringLiteral("Chemin"), p.RepDocuments},
-        {documents, QStringLiteral("Dossiers"), p.RepDossiers},
-        {documents, QStringLiteral("Fiches"), p.RepFiches},
-        {menus, QStringLiteral("Clic"),
-         p.ModeClic == 1 ? QStringLiteral("simple") : QStringLiteral("double")},
-        {menus, QStringLiteral("Pixels"), QString::number(p.TailleIcones)},
-        {menus, QStringLiteral("Moteur"), p.MoteurRecherche},
+        S::ecrit(S::Index, ouiNon(p.IndexAlpha)),
+        S::ecrit(S::TrayIcon, ouiNon(p.TrayActif)),
+        S::ecrit(S::Demarrage, ouiNon(p.DemarrageAuto)),
+        S::ecrit(S::Tempo, QString::number(p.VitesseAffichage)),
+        S::ecrit(S::Skins, champs.skins.trimmed()),
+        S::ecrit(S::Apercu, ouiNon(p.ApercuSkin == QLatin1String("O"))),
+        S::ecrit(S::Couleur, p.CouleurFond.trimmed()),
+        S::ecrit(S::Icones, champs.icones.trimmed()),
+        S::ecrit(S::Chemin, p.RepDocuments),
+        S::ecrit(S::Dossiers, p.RepDossiers),
+        S::ecrit(S::Fiches, p.RepFiches),
+        S::ecrit(S::Clic, p.ModeClic == 1 ? QStringLiteral("simple") : QStringLiteral("double")),
+        S::ecrit(S::Pixels, QString::number(p.TailleIcones)),
+        S::ecrit(S::Moteur, p.MoteurRecherche),
     };
     for (std::size_t i = 0; i < table.size(); ++i) {
         const EntreeExt& slot = table[i];
-        const QString section = ChargeurParametres::sectionExt(static_cast<int>(i) + 1);
+        const QString section = S::sectionExt(static_cast<int>(i) + 1);
         if (slot.ExtNom.trimmed().isEmpty()) {
             liste.push_back({section, std::nullopt, QString()});
             continue;
         }
-        liste.push_back({section, QStringLiteral("Extension"), slot.ExtNom.trimmed()});
-        liste.push_back({section, QStringLiteral("Programme"), slot.ExtProgramme.trimmed()});
-        liste.push_back({section, QStringLiteral("Type"), slot.ExtType.trimmed()});
-        liste.push_back({section, QStringLiteral("Creation"), ouiNon(slot.ExtCreation)});
+        liste.push_back({section, S::kExtension, slot.ExtNom.trimmed()});
+        liste.push_back({section, S::kProgramme, slot.ExtProgramme.trimmed()});
+        liste.push_back({section, S::kType, slot.ExtType.trimmed()});
+        liste.push_back({section, S::kCreation, ouiNon(slot.ExtCreation)});
     }
     return liste;
 }
 
-bool EnregistrementParametres::enregistre(const QString& chemin, const Parametres& p,
-                                          const TableExt& table, const Champs& champs) {
-    return ProfileStore(chemin).apply(changements(p, table, champs));
+EcritureParametres::Resultat EnregistrementParametres::enregistre(const QString& chemin,
+                                                                  const Parametres& p,
+                                                                  const TableExt& table,
+                                                                  const Champs& champs) {
+    return EcritureParametres::ecrit(chemin, changements(p, table, champs));
 }

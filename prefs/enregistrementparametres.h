@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/profilestore.h"
+#include "shell/ecritureparametres.h"
 #include "shell/parametres.h"
 
 #include <QString>
@@ -18,8 +19,8 @@ class EnregistrementParametres {
 
     static std::vector<ProfileStore::Change> changements(const Parametres& p, const TableExt& table,
                                                          const Champs& champs);
-    // Writes every change in one replacement of the file; false when the file could not be
-    // replaced, in which case it is left as it was.
-    static bool enregistre(const QString& chemin, const Parametres& p, const TableExt& table,
-                           const Champs& champs);
+    // Writes every change in one replacement of the file; when that fails the file is left as
+    // it was and the result says why.
+    static EcritureParametres::Resultat enregistre(const QString& chemin, const Parametres& p,
+                                                   const TableExt& table, const Champs& champs);
 };

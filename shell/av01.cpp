@@ -6,6 +6,7 @@
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
 #include "shell/habillage.h"
+#include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/shellmodule.h"
 #include "shell/ti01.h"
@@ -237,7 +238,8 @@ void Av01::InitPrincipale() {
         p.RepDocuments = mesDocuments;
         if (pointeListes(mesDocuments)) {
             ProfileStore(module_.settingsPath())
-                .write(QStringLiteral("Documents"), QStringLiteral("Chemin"), p.RepDocuments);
+                .write(SchemaParametres::Chemin.section, SchemaParametres::Chemin.nom,
+                       p.RepDocuments);
         } else {
             module_.dialogs().message(
                 QStringLiteral("Le dossier des documents ne peut pas être utilisé :\n%1\n"

@@ -5,12 +5,11 @@
 #include "platform/winvalues.h"
 #include "shell/habillage.h"
 #include "shell/raccourci.h"
+#include "shell/schemaparametres.h"
 #include "shell/shellmodule.h"
 
 namespace {
-const QString kGeneral = QStringLiteral("General");
-const QString kDocuments = QStringLiteral("Documents");
-const QString kMenus = QStringLiteral("Menus");
+using S = SchemaParametres;
 
 bool estBlanc(const QString& value) {
     return value.trimmed().isEmpty();
@@ -21,18 +20,10 @@ bool estBlanc(const QString& value) {
 std::int16_t litNombre(const QString& value, std::int16_t defaut) {
     return WinValues::toInt16(value).value_or(defaut);
 }
-
-QString litValeur(const QStringList& lignes, const QString& section, const char* key) {
-    return ProfileStore::readFromLines(lignes, section, QLatin1String(key));
-}
 } // namespace
 
 bool ChargeurParametres::litDrapeau(const QString& value) {
     return value.trimmed().compare(QLatin1String("OUI"), Qt::CaseInsensitive) == 0;
-}
-
-QString ChargeurParametres::sectionExt(int slot) {
-    return QStringLiteral("Ext%1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
 void ChargeurParametres::LitParametres() {
@@ -40,13 +31,11 @@ void ChargeurParametres::LitParametres() {
     // every value instead of opening the file once per key.
     const QStringList lignes = TextFile::readLines(module_.settingsPath()).value_or(QStringList());
     Parametres& p = module_.parametres;
-    const auto lit = [&lignes](const QString& section, const char* key) {
-        return litValeur(lignes, section, key);
-    };
+    const auto lit = [&lignes](S::Cle cle) { return S::lit(lignes, cle); };
 
-    p.IndexAlpha = litDrapeau(lit(kGeneral, "Index"));
-    p.TrayActif = litDrapeau(lit(kGeneral, "TrayIcon"));
-    p.DemarrageAuto = litDrapeau(lit(kGeneral, "Demarrage"));
+    p.IndexAlpha = litDrapeau(lit(S::Index));
+    p.TrayActif = litDrapeau(lit(S::TrayIcon));
+    p.DemarrageAuto = litDrapeau(lit(S::Demarrage));
 
     if (p.DemarrageAuto)
         Raccourci::RaccourciDemarrage(module_.registry(), module_.programFile("varnotek"));
@@ -55,32 +44,31 @@ void ChargeurParametres::LitParametres() {
 
     // A program folder moved since the skin and the icons were recorded has them all the same.
     const QString& programme = module_.environment().programFolder;
-    p.RepSkin = Habillage::skinRetrouve(lit(kGeneral, "Skins"), programme);
-    p.ApercuSkin = lit(kGeneral, "Apercu").left(1).toUpper() == QLatin1String("O")
-                       ? QStringLiteral("O")
-                       : QStringLiteral("N");
-    p.NavigateurExterne = lit(kGeneral, "Internet");
-    p.VitesseAffichage = litNombre(lit(kGeneral, "Tempo"), 10);
-    p.CouleurFond = lit(kGeneral, "Couleur");
+    p.RepSkin = Habillage::skinRetrouve(lit(S::Skins), programme);
+    p.ApercuSkin = lit(S::Apercu).left(1).toUpper() == QLatin1String("O") ? QStringLiteral("O")
+                                                                          : QStringLiteral("N");
+    p.NavigateurExterne = lit(S::Internet);
+    p.VitesseAffichage = litNombre(lit(S::Tempo), 10);
+    p.CouleurFond = lit(S::Couleur);
     if (estBlanc(p.CouleurFond))
         p.CouleurFond = QStringLiteral("15196135");
-    p.RepIcones = Habillage::iconesRetrouve(lit(kGeneral, "Icones"), programme);
+    p.RepIcones = Habillage::iconesRetrouve(lit(S::Icones), programme);
 
-    p.RepDocuments = lit(kDocuments, "Chemin");
+    p.RepDocuments = lit(S::Chemin);
     if (estBlanc(p.RepDocuments))
         p.RepDocuments = module_.RepMesDocuments();
-    p.RepDossiers = lit(kDocuments, "Dossiers");
+    p.RepDossiers = lit(S::Dossiers);
     if (estBlanc(p.RepDossiers))
         p.RepDossiers = QStringLiteral("~dossiers");
-    p.RepFiches = lit(kDocuments, "Fiches");
+    p.RepFiches = lit(S::Fiches);
     if (estBlanc(p.RepFiches))
         p.RepFiches = QStringLiteral("~fiches");
 
-    p.ModeClic = lit(kMenus, "Clic").trimmed().toLower() == QLatin1String("simple") ? 1 : 2;
-    p.MoteurRecherche = lit(kMenus, "Moteur");
+    p.ModeClic = lit(S::Clic).trimmed().toLower() == QLatin1String("simple") ? 1 : 2;
+    p.MoteurRecherche = lit(S::Moteur);
     if (estBlanc(p.MoteurRecherche))
         module_.MoteurParDefaut();
-    p.TailleIcones = litNombre(lit(kMenus, "Pixels"), 32);
+    p.TailleIcones = litNombre(lit(S::Pixels), 32);
 
     litTableExt(lignes);
 
@@ -89,20 +77,20 @@ void ChargeurParametres::LitParametres() {
 }
 
 void ChargeurParametres::litTableExt(const QStringList& lignes) {
-    const auto lit = [&lignes](const QString& section, const char* key) {
-        return litValeur(lignes, section, key);
+    const auto lit = [&lignes](const QString& section, QLatin1String key) {
+        return ProfileStore::readFromLines(lignes, section, key);
     };
     for (int i = 1; i <= static_cast<int>(module_.tableExt.size()); ++i) {
-        const QString section = sectionExt(i);
-        const QString extension = lit(section, "Extension");
+        const QString section = S::sectionExt(i);
+        const QString extension = lit(section, S::kExtension);
         // The first section without an extension ends the table: this slot and the later ones
         // keep what they hold in memory.
         if (extension.isEmpty())
             return;
         EntreeExt& slot = module_.tableExt[static_cast<std::size_t>(i - 1)];
         slot.ExtNom = extension;
-        slot.ExtProgramme = lit(section, "Programme");
-        slot.ExtType = lit(section, "Type");
-        slot.ExtCreation = litDrapeau(lit(section, "Creation"));
+        slot.ExtProgramme = lit(section, S::kProgramme);
+        slot.ExtType = lit(section, S::kType);
+        slot.ExtCreation = litDrapeau(lit(section, S::kCreation));
     }
 }

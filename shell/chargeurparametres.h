@@ -15,8 +15,6 @@ class ChargeurParametres {
 
     // The flag rule: true when the value, trimmed, is "OUI" in any case.
     static bool litDrapeau(const QString& value);
-    // The section of a document-type slot (1 to 10): "Ext" and the slot on two digits.
-    static QString sectionExt(int slot);
 
   private:
     void litTableExt(const QStringList& lignes);

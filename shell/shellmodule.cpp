@@ -12,6 +12,7 @@
 #include "shell/fondhabillable.h"
 #include "shell/glissement.h"
 #include "shell/habillage.h"
+#include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
 #include "widgets/arrimage.h"
@@ -353,7 +354,7 @@ void ShellModule::InstalleSkins() {
     // folders are recorded all the same, and the next start runs the companion again.
     starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages);
     ProfileStore(settingsPath())
-        .apply({{QStringLiteral("General"), QStringLiteral("Skins"), defaut},
-                {QStringLiteral("General"), QStringLiteral("Icones"),
-                 Habillage::dossierIcones(programme)}});
+        .apply({SchemaParametres::ecrit(SchemaParametres::Skins, defaut),
+                SchemaParametres::ecrit(SchemaParametres::Icones,
+                                        Habillage::dossierIcones(programme))});
 }

@@ -5,10 +5,11 @@
 #include "platform/picturefile.h"
 #include "platform/profilestore.h"
 #include "platform/winvalues.h"
+#include "shell/ecritureparametres.h"
 #include "shell/habillage.h"
+#include "shell/schemaparametres.h"
 #include "shell/shellmodule.h"
 #include "tools/constructionmenus.h"
-#include "tools/lecteuroutils.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
@@ -191,7 +192,7 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
 void Av05::ComboIni() {
     Combo1_->clear();
     for (int n = 1; n <= shell_.NbOutils; ++n)
-        Combo1_->addItem(LecteurOutils::section(n));
+        Combo1_->addItem(SchemaParametres::sectionChoix(n));
     // The table holds 99 entries: with all of them in use there is no room for a new one.
     if (shell_.NbOutils < kMaxOutils)
         Combo1_->addItem(kNouveau);
@@ -231,7 +232,7 @@ void Av05::ChoisitMenu(const QString& texte) {
         return;
     }
     OutilEdite_ = static_cast<std::int16_t>(shell_.NbOutils + 1);
-    Combo1_->setEditText(LecteurOutils::section(OutilEdite_));
+    Combo1_->setEditText(SchemaParametres::sectionChoix(OutilEdite_));
     Text1_->clear();
     PicIco_->clear();
     Text2_->clear();
@@ -277,9 +278,11 @@ void Av05::RechercheProgramme() {
 void Av05::ValideMenu() {
     if (OutilEdite_ < 1) // nothing chosen: the editor is hidden
         return;
-    const QString icone = Text1_->text();
-    const QString titre = Text2_->text();
-    const QString commande = ConstructionMenus::sansSautsDeLigne(Text3_->toPlainText());
+    // Each value goes to one line of the settings file: a line break pasted into a box, or
+    // held by a chosen file's name, would have the whole save refused.
+    const QString icone = ProfileStore::withoutLineBreaks(Text1_->text());
+    const QString titre = ProfileStore::withoutLineBreaks(Text2_->text());
+    const QString commande = ProfileStore::withoutLineBreaks(Text3_->toPlainText());
     const bool programme = Qtype_[0]->isChecked();
     if (!titre.trimmed().isEmpty() || !commande.trimmed().isEmpty()) {
         if (const auto refus = ConstructionMenus::refus(icone, titre, commande, programme)) {
@@ -317,13 +320,16 @@ void Av05::AnnuleMenu() {
 void Av05::EnregistreMenus() {
     const auto changements = ConstructionMenus::enregistrement(shell_.tableOutils, shell_.NbOutils,
                                                                NbOutilsAuChargement_);
-    if (!changements.empty() && !ProfileStore(shell_.settingsPath()).apply(changements)) {
-        // The edits stay in the builder, so that the user can try again.
-        shell_.dialogs().message(
-            QStringLiteral("Les menus n'ont pas pu être enregistrés dans le fichier\n%1")
-                .arg(shell_.settingsPath()),
-            ConstructionMenus::kTitre, Dialogs::Icon::Warning);
-        return;
+    if (!changements.empty()) {
+        const auto resultat = EcritureParametres::ecrit(shell_.settingsPath(), changements);
+        if (!resultat) {
+            // The edits stay in the builder, so that the user can try again.
+            shell_.dialogs().message(
+                QStringLiteral("Les menus n'ont pas pu être enregistrés dans le fichier\n%1\n%2")
+                    .arg(shell_.settingsPath(), resultat.raison),
+                ConstructionMenus::kTitre, Dialogs::Icon::Warning);
+            return;
+        }
     }
     SSCommand2_->hide();
     FermeConstruction();

@@ -1,6 +1,6 @@
 #include "tools/constructionmenus.h"
 
-#include "tools/lecteuroutils.h"
+#include "shell/schemaparametres.h"
 
 const QString ConstructionMenus::kTitre = QStringLiteral("Construction menus");
 
@@ -17,23 +17,15 @@ std::optional<QString> ConstructionMenus::refus(const QString& icone, const QStr
     if (commande.trimmed().isEmpty())
         return programme ? QStringLiteral("Vous devez choisir un programme !")
                          : QStringLiteral("Vous devez saisir l'adresse d'un site Web !");
-    // The bar reads at most 254 characters of a value: a longer one would come back cut, and
-    // a cut address or path opens something else.
+    // The save writes them trimmed, and the bar reads at most 254 characters of a value: a
+    // longer one would come back cut, and a cut address or path opens something else.
     for (const QString* texte : {&icone, &titre, &commande}) {
-        if (texte->trimmed().size() > ProfileStore::kMaxValueLength)
+        if (!ProfileStore::holds(texte->trimmed()))
             return QStringLiteral("Le chemin de l'icône, le titre et la commande ne peuvent "
                                   "dépasser %1 caractères !")
                 .arg(ProfileStore::kMaxValueLength);
     }
     return std::nullopt;
-}
-
-QString ConstructionMenus::sansSautsDeLigne(QString texte) {
-    texte.remove(QLatin1Char('\r'));
-    texte.remove(QLatin1Char('\n'));
-    texte.remove(QChar(QChar::ParagraphSeparator));
-    texte.remove(QChar(QChar::LineSeparator));
-    return texte;
 }
 
 void ConstructionMenus::supprime(TableOutils& table, std::int16_t& nb, int numero) {
@@ -48,16 +40,17 @@ void ConstructionMenus::supprime(TableOutils& table, std::int16_t& nb, int numer
 std::vector<ProfileStore::Change> ConstructionMenus::enregistrement(const TableOutils& table,
                                                                     std::int16_t nb,
                                                                     std::int16_t nbAuChargement) {
+    using S = SchemaParametres;
     std::vector<ProfileStore::Change> changements;
     for (int n = 1; n <= nb; ++n) {
         const EntreeOutil& e = table[static_cast<std::size_t>(n - 1)];
-        const QString section = LecteurOutils::section(n);
-        changements.push_back({section, QStringLiteral("Icone"), e.IconeOutil.trimmed()});
-        changements.push_back({section, QStringLiteral("Titre"), e.TitreOutil.trimmed()});
-        changements.push_back({section, QStringLiteral("Commande"), e.CommandeOutil.trimmed()});
-        changements.push_back({section, QStringLiteral("Type"), e.TypeOutil.trimmed()});
+        const QString section = S::sectionChoix(n);
+        changements.push_back({section, S::kIcone, e.IconeOutil.trimmed()});
+        changements.push_back({section, S::kTitre, e.TitreOutil.trimmed()});
+        changements.push_back({section, S::kCommande, e.CommandeOutil.trimmed()});
+        changements.push_back({section, S::kTypeOutil, e.TypeOutil.trimmed()});
     }
     for (int n = nb + 1; n <= nbAuChargement; ++n)
-        changements.push_back({LecteurOutils::section(n), std::nullopt, QString()});
+        changements.push_back({S::sectionChoix(n), std::nullopt, QString()});
     return changements;
 }

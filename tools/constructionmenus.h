@@ -15,13 +15,9 @@ class ConstructionMenus {
     static bool estProgramme(const QString& type);
 
     // The message that refuses an entry, in the order the checks are made; nullopt when it can
-    // be stored. The texts are taken as the boxes hold them (line breaks of the command already
-    // removed).
+    // be stored. The texts are taken as the boxes hold them, less their line breaks.
     static std::optional<QString> refus(const QString& icone, const QString& titre,
                                         const QString& commande, bool programme);
-    // A settings value cannot hold a line break: the command is stored without them.
-    static QString sansSautsDeLigne(QString texte);
-
     // Removes entry `numero` (1 to nb): the entries behind it move up one place, the last slot
     // is emptied and the count goes down by one. A number beyond the count removes nothing.
     static void supprime(TableOutils& table, std::int16_t& nb, int numero);

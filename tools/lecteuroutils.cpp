@@ -2,12 +2,9 @@
 
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
+#include "shell/schemaparametres.h"
 
 #include <array>
-
-QString LecteurOutils::section(int numero) {
-    return QStringLiteral("Choix%1").arg(numero);
-}
 
 std::int16_t LecteurOutils::lit(const QString& settingsPath, TableOutils& table) {
     // The file is read once for all its sections; a missing file holds no entry.
@@ -15,13 +12,14 @@ std::int16_t LecteurOutils::lit(const QString& settingsPath, TableOutils& table)
 }
 
 std::int16_t LecteurOutils::litLignes(const QStringList& lignes, TableOutils& table) {
-    static const std::array<QString, 4> cles = {QStringLiteral("Icone"), QStringLiteral("Titre"),
-                                                QStringLiteral("Commande"), QStringLiteral("Type")};
+    using S = SchemaParametres;
+    static constexpr std::array<QLatin1String, 4> cles = {S::kIcone, S::kTitre, S::kCommande,
+                                                          S::kTypeOutil};
     std::int16_t nb = 0;
     for (int i = 1; i <= kMaxOutils; ++i) {
         std::array<QString, 4> valeurs;
         for (std::size_t k = 0; k < cles.size(); ++k) {
-            valeurs[k] = ProfileStore::readFromLines(lignes, section(i), cles[k]);
+            valeurs[k] = ProfileStore::readFromLines(lignes, S::sectionChoix(i), cles[k]);
             if (valeurs[k].isEmpty())
                 return nb;
         }

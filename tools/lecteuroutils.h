@@ -17,7 +17,4 @@ class LecteurOutils {
     // are kept as read (not trimmed); slots above the count are left as they were.
     static std::int16_t lit(const QString& settingsPath, TableOutils& table);
     static std::int16_t litLignes(const QStringList& lignes, TableOutils& table);
-
-    // "Choix" and the number in decimal without leading zeros.
-    static QString section(int numero);
 };

@@ -176,11 +176,9 @@ TEST(ProfileStore, WriteThenReadRoundTrips) {
     EXPECT_TRUE(store.write("General", "Tempo", "0"));
     EXPECT_EQ(store.read("general", "skins"), "/opt/varnotek/skins/DEFAUT");
     EXPECT_EQ(store.read("Documents", "Chemin"), "/home/u/Mes documents");
-    EXPECT_TRUE(store.deleteSection("Documents"));
-    EXPECT_EQ(store.read("Documents", "Chemin"), QString());
-    EXPECT_EQ(store.read("General", "Tempo"), "0");
     EXPECT_EQ(readBytes(store.path()),
-              "[General]\r\nSkins=/opt/varnotek/skins/DEFAUT\r\nTempo=0\r\n");
+              "[General]\r\nSkins=/opt/varnotek/skins/DEFAUT\r\nTempo=0\r\n"
+              "[Documents]\r\nChemin=/home/u/Mes documents\r\n");
 }
 
 // Whatever value is written reads back as it was: one that the reading rules would change is
@@ -213,10 +211,46 @@ TEST(ProfileStore, EveryAcceptedWriteReadsBackExactly) {
     }
 }
 
+// The one rule for what a value may hold is the store's own: what it holds is written and reads
+// back as it was, what it does not is refused with that reason, and a paste's line breaks of
+// every kind go before a value is checked.
+TEST(ProfileStore, HoldsExactlyWhatItWritesAndReadsBack) {
+    TempEnv env;
+    ProfileStore store(env.file("varnotek.ini"));
+    const struct {
+        QString value;
+        bool held;
+    } cases[] = {
+        {QString(), true},
+        {QString(254, QLatin1Char('v')), true},
+        {QString(255, QLatin1Char('v')), false},
+        {QStringLiteral(" ") + QString(252, QLatin1Char('v')) + QStringLiteral(" "), true},
+        {QStringLiteral(" ") + QString(254, QLatin1Char('v')), false}, // the blanks count
+        {QStringLiteral("Ligne1\nLigne2"), false},
+        {QStringLiteral("Ligne1\rLigne2"), false},
+        {QStringLiteral("Ligne1") + QChar(QChar::LineSeparator) + QStringLiteral("Ligne2"), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProfileStore::holds(c.value), c.held) << c.value.size();
+        EXPECT_EQ(store.write("Choix1", "Titre", c.value), c.held) << c.value.size();
+        if (c.held) {
+            EXPECT_EQ(store.read("Choix1", "Titre"), c.value);
+            EXPECT_EQ(store.failure(), ProfileStore::Failure::None);
+        } else {
+            EXPECT_EQ(store.failure(), ProfileStore::Failure::Refused);
+        }
+    }
+
+    const QString colle = QStringLiteral("Ligne1\r\nLigne2\n") + QChar(QChar::LineSeparator) +
+                          QStringLiteral("Ligne3") + QChar(QChar::ParagraphSeparator) +
+                          QStringLiteral(" fin\r");
+    EXPECT_EQ(ProfileStore::withoutLineBreaks(colle), "Ligne1Ligne2Ligne3 fin");
+}
+
 TEST(ProfileStore, DeletingFromAMissingFileCreatesNothing) {
     TempEnv env;
     ProfileStore store(env.file("varnotek.ini"));
-    EXPECT_TRUE(store.deleteSection("Choix3"));
+    EXPECT_TRUE(store.apply({{"Choix3", std::nullopt, {}}}));
     EXPECT_FALSE(QFile::exists(store.path()));
 }
 
@@ -227,6 +261,7 @@ TEST(ProfileStore, FailedWritesLeaveTheFileAsItWas) {
     writeBytes(blocker, "original\r\n");
     ProfileStore below(blocker + "/varnotek.ini");
     EXPECT_FALSE(below.write("General", "Index", "Oui"));
+    EXPECT_EQ(below.failure(), ProfileStore::Failure::NotReplaced);
     EXPECT_EQ(readBytes(blocker), "original\r\n");
     EXPECT_EQ(below.read("General", "Index"), QString());
 
@@ -258,6 +293,7 @@ TEST(ProfileStore, FailedWritesLeaveTheFileAsItWas) {
     ASSERT_TRUE(env.makeFolder("folder.ini"));
     ProfileStore folder(env.file("folder.ini"));
     EXPECT_FALSE(folder.write("General", "Index", "Oui"));
+    EXPECT_EQ(folder.failure(), ProfileStore::Failure::Unreadable);
     EXPECT_TRUE(QFileInfo(env.file("folder.ini")).isDir());
 }
 

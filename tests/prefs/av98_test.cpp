@@ -10,8 +10,10 @@
 #include "widgets/case3d.h"
 #include "widgets/panneau3d.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,12 @@ struct Prefs {
             else
                 boite->insertPlainText(texte); // as a paste, line breaks included
         }
+    }
+    // An entry chosen and both its fields emptied, which shows the delete button.
+    void videEntree(int index) const {
+        choisit("Combo1", index);
+        tape("Text1", "");
+        tape("Text2", "");
     }
     QStringList liste(const char* combo) const {
         QStringList items;
@@ -247,6 +255,8 @@ TEST(Av98, FailedSaveKeepsTheDialogOpenWithAMessage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_TRUE(f.dialogues.messages.first().contains(f.module->settingsPath()));
+    EXPECT_TRUE(f.dialogues.messages.first().contains("n'a pas pu être remplacé"))
+        << f.dialogues.messages.first().toStdString();
     ASSERT_TRUE(f.module->findWindow("av98"));
     EXPECT_EQ(f.c<QLineEdit>("Text5")->text(), "mes dossiers");
     EXPECT_TRUE(f.montre("SSCommand8"));
@@ -390,9 +400,7 @@ TEST(Av98, ChoosingAnEntryClearsTheDeletePicture) {
     Prefs f;
     ASSERT_TRUE(f.ouvre());
     auto* av98 = f.module->findWindowAs<Av98>("av98");
-    f.choisit("Combo1", 0);
-    f.tape("Text1", "");
-    f.tape("Text2", "");
+    f.videEntree(0);
     ASSERT_TRUE(av98->modeSuppression());
     f.choisit("Combo1", 1);
     EXPECT_FALSE(av98->modeSuppression());
@@ -402,6 +410,32 @@ TEST(Av98, ChoosingAnEntryClearsTheDeletePicture) {
     EXPECT_EQ(f.liste("Combo1"), (QStringList{".doc", ".txt", ".odt", "<Nouveau>"}));
     EXPECT_TRUE(f.module->tableExt[1].ExtCreation);
     EXPECT_EQ(f.module->tableExt[1].ExtType, "Note");
+}
+
+// Both fields emptied show the delete button. Ctrl+Z in either field gives it its loaded text
+// back and leaves the picture as it was: the press then deletes, as the button shows.
+TEST(Av98, AfterAnUndoThePressDoesWhatTheButtonShows) {
+    for (const char* annule : {"Text1", "Text2"}) {
+        Prefs f;
+        ASSERT_TRUE(f.ouvre());
+        auto* av98 = f.module->findWindowAs<Av98>("av98");
+        f.videEntree(0);
+        ASSERT_TRUE(av98->modeSuppression());
+        QWidget* champ = f.c<QWidget>(annule);
+        champ->setFocus();
+        QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
+        const QString rendu = qobject_cast<QLineEdit*>(champ)
+                                  ? f.c<QLineEdit>("Text1")->text()
+                                  : f.c<QPlainTextEdit>("Text2")->toPlainText();
+        EXPECT_EQ(rendu, QString(annule) == "Text1" ? "Lettre" : "/usr/bin/lowriter") << annule;
+        EXPECT_TRUE(f.montre("SSCommand1")) << annule;
+        ASSERT_TRUE(av98->modeSuppression()) << annule;
+        f.clique("SSCommand1");
+        EXPECT_EQ(f.liste("Combo1"), (QStringList{".txt", ".odt", "<Nouveau>"})) << annule;
+        EXPECT_EQ(f.module->tableExt[0].ExtNom, ".txt") << annule;
+        EXPECT_EQ(f.module->tableExt[0].ExtType, "Note") << annule;
+        EXPECT_FALSE(f.montre("SSCommand1")) << annule;
+    }
 }
 
 TEST(Av98, TwoNewExtensionsInOneOpeningTakeTwoSlots) {
@@ -477,6 +511,20 @@ TEST(Av98, StoredValuesLoseLineBreaksAndLongOnesAreRefused) {
     f.clique("SSCommand1");
     EXPECT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_EQ(f.module->tableExt[2].ExtProgramme, "/usr/bin/oowriter");
+
+    // The length is that of the value the save writes, trimmed; a paste's Unicode line
+    // separators go like its line ends.
+    const QString long254 = "/" + QString(253, 'x');
+    f.tape("Text2", "  " + long254 + "  ");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Rap") + QChar(QChar::LineSeparator) +
+                                          QStringLiteral("port") +
+                                          QChar(QChar::ParagraphSeparator));
+    f.c<QLineEdit>("Text1")->selectAll();
+    QTest::keyClick(f.c<QLineEdit>("Text1"), Qt::Key_V, Qt::ControlModifier);
+    f.clique("SSCommand1");
+    EXPECT_EQ(f.dialogues.messages.size(), 1);
+    EXPECT_EQ(f.module->tableExt[2].ExtProgramme.trimmed(), long254);
+    EXPECT_EQ(f.module->tableExt[2].ExtType, "Rapport");
 }
 
 TEST(Av98, ProgramBrowserFillsTheProgramField) {

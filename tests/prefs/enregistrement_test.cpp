@@ -3,6 +3,7 @@
 #include "support/octets.h"
 #include "support/tempenv.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,14 +63,39 @@ TEST(EnregistreParametres, WithNoFileWritesEverySettingAndNoTypeSection) {
 TEST(EnregistreParametres, FailureIsReported) {
     TempEnv env;
     writeBytes(env.file("fichier"), "pas un dossier");
-    EXPECT_FALSE(EnregistrementParametres::enregistre(env.file("fichier/varnotek.ini"),
-                                                      parametresDeTest(), tableDeTest(), {}));
+    const auto bloque = EnregistrementParametres::enregistre(env.file("fichier/varnotek.ini"),
+                                                             parametresDeTest(), tableDeTest(), {});
+    EXPECT_FALSE(bloque);
+    EXPECT_TRUE(bloque.raison.contains("n'a pas pu être remplacé")) << bloque.raison.toStdString();
 
     const QString ini = env.file("varnotek.ini");
     writeBytes(ini, "[General]\r\nIndex=Oui\r\n");
-    EXPECT_FALSE(EnregistrementParametres::enregistre(ini, parametresDeTest(), tableDeTest(),
-                                                      {"/skins\n/coupe", ""}));
+    Parametres p = parametresDeTest();
+    p.MoteurRecherche = QString(255, 'm');
+    const struct {
+        EnregistrementParametres::Champs champs;
+        Parametres p;
+        const char* raison;
+    } refus[] = {
+        {{"/skins\n/coupe", ""},
+         parametresDeTest(),
+         "« Skins » de la section [General] contient un saut de ligne"},
+        {{}, p, "« Moteur » de la section [Menus] dépasse 254 caractères"},
+    };
+    for (const auto& r : refus) {
+        const auto resultat =
+            EnregistrementParametres::enregistre(ini, r.p, tableDeTest(), r.champs);
+        EXPECT_FALSE(resultat);
+        EXPECT_TRUE(resultat.raison.contains(QString::fromUtf8(r.raison)))
+            << resultat.raison.toStdString();
+    }
     EXPECT_EQ(readBytes(ini), QByteArray("[General]\r\nIndex=Oui\r\n"));
+
+    // A settings path that cannot be read is left alone, and the user is told so.
+    ASSERT_TRUE(QDir().mkpath(env.file("dossier.ini")));
+    const auto illisible = EnregistrementParametres::enregistre(
+        env.file("dossier.ini"), parametresDeTest(), tableDeTest(), {});
+    EXPECT_TRUE(illisible.raison.contains("ne peut pas être lu")) << illisible.raison.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -276,6 +277,8 @@ TEST_F(Av05Test, EnregistrementImpossibleGardeLesModifications) {
     clique("SSCommand2");
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_TRUE(dialogues.messages[0].startsWith("Les menus n'ont pas pu être enregistrés"));
+    EXPECT_TRUE(dialogues.messages[0].contains("n'a pas pu être remplacé"))
+        << dialogues.messages[0].toStdString();
     EXPECT_NE(module->findWindow("av05"), nullptr);
     EXPECT_FALSE(c("SSCommand2")->isHidden());
     EXPECT_EQ(module->NbOutils, 4);
@@ -298,6 +301,60 @@ TEST_F(Av05Test, BoitesSelectionneesALaPriseDuFocus) {
     EXPECT_EQ(commande->toPlainText(), "\n/usr/bin/deux \n");
     EXPECT_EQ(commande->textCursor().selectedText().size(), commande->toPlainText().size());
     EXPECT_EQ(module->etatFiche.ChampActif, "Text3");
+}
+
+// A title pasted with its line breaks, of any kind, and an icon whose file name holds one are
+// stored on one line each: the save goes through and the bar reads the entry back.
+TEST_F(Av05Test, SautsDeLigneCollesRetiresDeChaqueBoite) {
+    ouvre(donnee("cinq_entrees.ini"));
+    choisit("<Nouveau>");
+    dialogues.fichiers << "/icones/deux\nlignes.ico";
+    clique("PicIco");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ligne1\nLigne2") +
+                                          QChar(QChar::LineSeparator) + QStringLiteral("Ligne3") +
+                                          QChar(QChar::ParagraphSeparator));
+    c<QLineEdit>("Text2")->setFocus();
+    QTest::keyClick(c("Text2"), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_FALSE(c<QLineEdit>("Text2")->text().isEmpty()) << "the paste reached the title box";
+    tape("Text3", "/usr/bin/outil");
+    valide();
+    ASSERT_TRUE(dialogues.messages.isEmpty()) << dialogues.messages.join('|').toStdString();
+    EXPECT_EQ(module->tableOutils[5].TitreOutil, "Ligne1Ligne2Ligne3");
+
+    clique("SSCommand2");
+    EXPECT_TRUE(dialogues.messages.isEmpty()) << dialogues.messages.join('|').toStdString();
+    EXPECT_EQ(module->findWindow("av05"), nullptr);
+    TableOutils relue;
+    ASSERT_EQ(LecteurOutils::lit(ini(), relue), 6);
+    EXPECT_EQ(relue[5].TitreOutil, "Ligne1Ligne2Ligne3");
+    EXPECT_EQ(relue[5].IconeOutil, "/icones/deuxlignes.ico");
+}
+
+// An entry written by hand with a carriage return inside its title cannot be written back: the
+// save is refused and the message names the value and the reason, so that the user can mend it.
+TEST_F(Av05Test, EnregistrementRefuseDitPourquoi) {
+    QByteArray octets = donnee("cinq_entrees.ini");
+    const qsizetype titre = octets.indexOf("Titre=") + 7;
+    ASSERT_GT(titre, 7);
+    octets.insert(titre, '\r');
+    ouvre(octets);
+    ASSERT_EQ(module->NbOutils, 5);
+    choisit("Choix2");
+    tape("Text2", "Deux");
+    valide();
+    clique("SSCommand2");
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    const QString message = dialogues.messages[0];
+    EXPECT_TRUE(message.contains("« Titre » de la section [Choix1]")) << message.toStdString();
+    EXPECT_TRUE(message.contains("saut de ligne")) << message.toStdString();
+    EXPECT_EQ(readBytes(ini()), octets);
+
+    // Chosen and validated again, the entry loses its break and the save goes through.
+    choisit("Choix1");
+    valide();
+    clique("SSCommand2");
+    EXPECT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(module->findWindow("av05"), nullptr);
 }
 
 // An entry whose icon is a named pipe, listed then picked again: the builder shows the stand-by

@@ -191,7 +191,6 @@ TEST(ConstructionMenus, SupprimeEtEnregistre) {
     EXPECT_FALSE(changements[12].key.has_value());
     EXPECT_EQ(changements[13].section, "Choix5");
 
-    EXPECT_EQ(ConstructionMenus::sansSautsDeLigne("/bin/a\r\nb\nc"), "/bin/abc");
     EXPECT_TRUE(ConstructionMenus::estProgramme("exe"));
     for (const char* autre : {"EXE", "url", "URL", " exe"})
         EXPECT_FALSE(ConstructionMenus::estProgramme(autre)) << autre;
