@@ -32,6 +32,14 @@ fermetures_attend_varnotek() {
     e2e_wait_window_at Varnotek "$1"
 }
 
+# fermetures_barre: presses "Utilitaires" on the open main window; prints the id of the tools
+# bar (no entries: 300 twips high) once it stands under the folded main window.
+fermetures_barre() {
+    e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
+    fermetures_attend_varnotek "1672 170 248 20"
+    e2e_wait_geometry "$main" "1900 85 268 85"
+}
+
 printf '[General]\r\nIndex=Non\r\nTempo=50\r\n' >"$E2E_BIN/varnotek.ini"
 e2e_start varnotek
 pid=$E2E_LAST_PID
@@ -47,18 +55,13 @@ e2e_wait_geometry "$about" "1672 170 248 233"
 e2e_wait_geometry "$main" "1900 85 268 85"
 fermetures_ferme "$about" $((1672 + 224 + 9)) $((170 + 6 + 9))
 
-# The tools bar ("Utilitaires", no entries: 300 twips high), closed once the main window has
-# folded.
-e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
-bar=$(fermetures_attend_varnotek "1672 170 248 20")
-e2e_wait_geometry "$main" "1900 85 268 85"
+# The tools bar, closed once the main window has folded.
+bar=$(fermetures_barre)
 fermetures_ferme "$bar" $((1672 + 230 + 6)) $((170 + 4 + 6))
 
 # The tools bar again, while the main window, opened with its tab strip, is the active window:
 # the bar's close box closes it all the same.
-e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
-bar=$(fermetures_attend_varnotek "1672 170 248 20")
-e2e_wait_geometry "$main" "1900 85 268 85"
+bar=$(fermetures_barre)
 fermetures_ouvre
 e2e_click $((1672 + 230 + 6)) $((170 + 4 + 6))
 e2e_wait_for "the tools bar to close" fermetures_partie "$bar"
@@ -108,9 +111,7 @@ e2e_wait_geometry "$main" "1900 85 268 85"
 fermetures_ferme "$browser" $((1670 + 232 + 6)) $((170 + 3 + 6))
 
 # The builder, from the tools bar's menu: its close box brings the bar back instead.
-e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
-bar=$(fermetures_attend_varnotek "1672 170 248 20")
-e2e_wait_geometry "$main" "1900 85 268 85"
+bar=$(fermetures_barre)
 xdotool mousemove --sync $((1672 + 100)) $((170 + 10)) click 3
 menu=$(e2e_wait_window Outils)
 read -r mx my mw mh < <(e2e_geometry "$menu")
