@@ -6,8 +6,9 @@
 #include "platform/winvalues.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
-#include "widgets/entreeactivation.h"
+#include "widgets/cadrearrime.h"
 #include "widgets/panneau3d.h"
+#include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/selectiontexte.h"
 #include "widgets/twips.h"
@@ -87,13 +88,6 @@ const std::array<Bulle, 4> kBulles = {{{3000, 575, "Couper"},
                                        {4200, 890, "Ajout Copie"},
                                        {4800, 450, "Coller"}}};
 
-void peindreFond(QWidget* w, const QColor& couleur) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, couleur);
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 const std::array<QString, 28>& Fc01::nomsBoites() {
@@ -118,9 +112,9 @@ Fc01::Fc01(std::unique_ptr<HoteFiche> hote, Forme forme, QWidget* parent)
     setWindowIcon(QIcon(ImagesFiche::icone(32)));
     // The face the window was drawn with; its controls take it from the window.
     setFont(Polices::msSansSerif());
+    cadre_ = new CadreArrime(this, [this] { hote_->entreeFiche(); });
     construit();
     placeTabulations();
-    new EntreeActivation(this, [this] { hote_->entreeFiche(); });
 }
 
 Fc01::~Fc01() = default;
@@ -143,12 +137,9 @@ void Fc01::construit() {
     }
 
     if (varnotek) {
-        Picture2_ = new BoitePicture(surface_);
-        Picture2_->setObjectName(QStringLiteral("Picture2"));
-        Twips::place(Picture2_, 9810, 60, 195, 195);
-        Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
-        Picture2_->setCursor(Artwork::pointer());
-        connect(Picture2_, &BoitePicture::clicked, this, &Fc01::FermeFiche);
+        Picture2_ =
+            cadre_->boiteFermeture(surface_, 9810, 60, QPixmap::fromImage(Artwork::closePicture()),
+                                   Artwork::pointer(), [this] { FermeFiche(); });
     }
 
     auto* image5 = new QLabel(surface_);
@@ -163,7 +154,7 @@ void Fc01::construit() {
     else
         Twips::place(label21, 830, 80, 3435, 555);
     label21->setFrameShape(QFrame::Box);
-    peindreFond(label21, WinValues::colourFromNumber(0xC0C0C0));
+    Peinture::fond(label21, WinValues::colourFromNumber(0xC0C0C0));
 
     auto* image1 = new QLabel(surface_);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -360,7 +351,7 @@ void Fc01::AfficheFiche() {
         Infos_->setBackgroundColour(*couleur);
         for (QWidget* cadre : {static_cast<QWidget*>(Frame1_), static_cast<QWidget*>(Frame2_),
                                static_cast<QWidget*>(Frame3_)})
-            peindreFond(cadre, *couleur);
+            Peinture::fond(cadre, *couleur);
     }
 
     travailleSurLaDemande();

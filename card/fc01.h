@@ -9,6 +9,7 @@
 #include <optional>
 
 class BoitePicture;
+class CadreArrime;
 class BoutonImage;
 class Panneau3D;
 class QGroupBox;
@@ -71,6 +72,7 @@ class Fc01 : public QWidget {
     std::optional<QString> demandeFichier(const QString& propose);
 
     std::unique_ptr<HoteFiche> hote_;
+    CadreArrime* cadre_ = nullptr;
     Forme forme_;
     // The folder the dialogs open in: the program's folder, then that of the file last chosen.
     QString dossierCourant_;

@@ -1,6 +1,7 @@
 #include "card/fichiervcard.h"
 
 #include "platform/textfile.h"
+#include "platform/winvalues.h"
 
 #include <QFile>
 
@@ -145,16 +146,6 @@ void litPremier(const QString& ligne, QLatin1String balise, QString& champ) {
         lit(ligne, balise, champ);
 }
 
-QString sansBlancs(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 void litAdresse(const QString& ligne, qsizetype debut, QString& rue, QString& ville,
                 QString& region, QString& cp, QString& pays) {
     const Decoupage parties(ligne, debut);
@@ -180,7 +171,7 @@ void traiteLigne(QString& ligne, ChampsFiche& c, FichierVcard::Dialecte dialecte
     lit(ligne, QLatin1String("EMAIL;INTERNET:"), c.EMAIL2);
     // Quillet's first e-mail address: the first free of the two fields.
     if (commencePar(ligne, QLatin1String("EMAIL:"))) {
-        QString& champ = sansBlancs(c.EMAIL1).isEmpty() ? c.EMAIL1 : c.EMAIL2;
+        QString& champ = WinValues::trim(c.EMAIL1).isEmpty() ? c.EMAIL1 : c.EMAIL2;
         lit(ligne, QLatin1String("EMAIL:"), champ);
     }
     lit(ligne, QLatin1String("URL:"), c.URL);
@@ -424,7 +415,7 @@ FichierVcard::ResultatEcriture FichierVcard::EcritFiche(const QString& chemin,
 
 FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoisi,
                                                        const QString& chemin) {
-    if (sansBlancs(clientChoisi).isEmpty())
+    if (WinValues::trim(clientChoisi).isEmpty())
         return ResultatStub::Existante;
     // An existing card, even an empty one, is never touched.
     if (QFile(chemin).exists())

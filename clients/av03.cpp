@@ -8,11 +8,11 @@
 #include "platform/clock.h"
 #include "platform/programstarter.h"
 #include "platform/winvalues.h"
-#include "shell/fenetreprincipale.h"
+#include "shell/habillage.h"
 #include "shell/shellmodule.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
-#include "widgets/entreeactivation.h"
+#include "widgets/cadrearrime.h"
 #include "widgets/outline.h"
 #include "widgets/panneau3d.h"
 #include "widgets/twips.h"
@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,23 +50,6 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int le
     return label;
 }
 
-// A folder picture of the skin, read as BMP first; nullopt when the file is missing or unreadable.
-std::optional<QIcon> imageSkin(const QString& rep, const char* nom) {
-    if (rep.isEmpty())
-        return std::nullopt;
-    const QString chemin = QDir(rep).filePath(QString::fromLatin1(nom));
-    if (!QFileInfo(chemin).isFile())
-        return std::nullopt;
-    QImageReader bmp(chemin, "bmp");
-    bmp.setAutoDetectImageFormat(false);
-    QImage image = bmp.read();
-    if (image.isNull())
-        image = QImage(chemin);
-    if (image.isNull())
-        return std::nullopt;
-    return QIcon(QPixmap::fromImage(image));
-}
-
 // The matter node exists only when a client and a matter were both chosen.
 QString dossierDuMode(const ShellModule& shell) {
     const SelectionEnCours& s = shell.selectionEnCours;
@@ -83,18 +65,13 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
       arbre_(cheminClient_, dossierDuMode(shell)) {
     setObjectName(QStringLiteral("av03"));
     setWindowTitle(QStringLiteral("Varnotek"));
-    new EntreeActivation(this, [this] { shell_.EntreeAv03(); });
+    cadre_ = new CadreArrime(this, [this] { shell_.EntreeAv03(); });
     construit();
 
     // Right below the main window as it stands now, just beyond the right screen edge: the
     // activation slides it in.
     resize(SSPanel1_->size());
-    int haut = 0;
-    if (FenetrePrincipale* principale = shell_.principale()) {
-        const QWidget* av01 = principale->fenetre();
-        haut = av01->y() + av01->height();
-    }
-    move(Twips::px(shell_.screenWidthTwips()), haut);
+    shell_.placeSousPrincipale(this);
 
     chargeImages();
     // The root stands for the client's folder: its showing at the end of the tree's building
@@ -115,12 +92,9 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
 void Av03::construit() {
     SSPanel1_ = panneau(this, "SSPanel1", 0, 0, 3750, 6420);
 
-    Picture2_ = new BoitePicture(SSPanel1_);
-    Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Twips::place(Picture2_, 3490, 50, 195, 195);
-    Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
-    Picture2_->setCursor(Artwork::pointer());
-    connect(Picture2_, &BoitePicture::clicked, this, &Av03::FermeDossier);
+    Picture2_ =
+        cadre_->boiteFermeture(SSPanel1_, 3490, 50, QPixmap::fromImage(Artwork::closePicture()),
+                               Artwork::pointer(), [this] { FermeDossier(); });
 
     SSPanel2_ = panneau(SSPanel1_, "SSPanel2", 90, 90, 3570, 1575);
     Outline1_ = new Outline(SSPanel2_);
@@ -200,11 +174,12 @@ void Av03::construit() {
 void Av03::chargeImages() {
     // folder1 is the closed folder of every node, folder2 the open one of the node shown, as
     // the default skin draws them; a missing picture keeps the built-in one.
-    const QString rep = shell_.parametres.RepSkin;
-    Outline1_->setPictureClosed(
-        imageSkin(rep, "folder1.bmp").value_or(QIcon(QPixmap::fromImage(Artwork::folderClosed()))));
-    Outline1_->setPictureOpen(
-        imageSkin(rep, "folder2.bmp").value_or(QIcon(QPixmap::fromImage(Artwork::folderOpen()))));
+    const Habillage skin(shell_.parametres.RepSkin);
+    const auto picture = [&skin](Habillage::Fichier fichier, QImage (*integree)()) {
+        return QIcon(skin.image(fichier).value_or(QPixmap::fromImage(integree())));
+    };
+    Outline1_->setPictureClosed(picture(Habillage::Fichier::Folder1, &Artwork::folderClosed));
+    Outline1_->setPictureOpen(picture(Habillage::Fichier::Folder2, &Artwork::folderOpen));
 }
 
 void Av03::InitOutline() {
@@ -323,10 +298,7 @@ void Av03::CreeDocument() {
 }
 
 void Av03::FermeDossier() {
-    ShellModule& shell = shell_; // the slide-out unloads this window
-    shell.SortieAv03();
-    if (!shell.plieDansTray())
-        shell.OuvreMenu();
+    shell_.FermeArrimee(QStringLiteral("av03"));
 }
 
 bool Av03::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 
 class BoitePicture;
 class BoutonImage;
+class CadreArrime;
 class Outline;
 class Panneau3D;
 class QComboBox;
@@ -64,6 +65,7 @@ class Av03 : public QWidget {
     QString dossierUtilisable();
 
     ShellModule& shell_;
+    CadreArrime* cadre_ = nullptr;
     // The selection as it was at the load; the mode lies in the tree's matter node.
     const QString dossierChoisi_;
     const QString cheminClient_;

@@ -1,6 +1,7 @@
 #include "clients/dossiersclients.h"
 
 #include "clients/nomclient.h"
+#include "platform/winvalues.h"
 
 #include <QDir>
 
@@ -25,7 +26,7 @@ QString DossiersClients::racineFiches() const {
 QString DossiersClients::dossierClient(const QString& clientAffiche) const {
     if (clientAffiche.isEmpty())
         return racineDossiers();
-    return racineDossiers() + NomClient::SansBlancs(NomClient::NomStocke(clientAffiche)) + kSlash;
+    return racineDossiers() + WinValues::trim(NomClient::NomStocke(clientAffiche)) + kSlash;
 }
 
 QString DossiersClients::ficheClient(const QString& clientAffiche) const {

@@ -1,5 +1,7 @@
 #include "clients/nomclient.h"
 
+#include "platform/winvalues.h"
+
 #include <QFile>
 
 namespace {
@@ -26,16 +28,6 @@ QString refusNom(const QString& nom) {
 
 } // namespace
 
-QString NomClient::SansBlancs(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == kBlanc)
-        ++debut;
-    while (fin > debut && texte[fin - 1] == kBlanc)
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 QString NomClient::NomStocke(const QString& affiche) {
     QString stocke = affiche;
     const qsizetype blanc = stocke.indexOf(kBlanc);
@@ -56,7 +48,7 @@ std::optional<QString> NomClient::NomAffiche(const QString& stocke) {
 QString NomClient::NomPropre(const QString& tape) {
     if (tape.isEmpty())
         return QString();
-    return tape.left(1).toUpper() + SansBlancs(tape.mid(1)).toLower();
+    return tape.left(1).toUpper() + WinValues::trim(tape.mid(1)).toLower();
 }
 
 QString NomClient::RefusClient(const QString& affiche) {
@@ -66,7 +58,7 @@ QString NomClient::RefusClient(const QString& affiche) {
     // without its outer blanks: only the folder can come out as "." or "..", and the card's
     // name is the longer of the two.
     const QString stocke = NomStocke(affiche);
-    const QString refus = refusNom(SansBlancs(stocke));
+    const QString refus = refusNom(WinValues::trim(stocke));
     if (!refus.isEmpty())
         return refus;
     return refusNom(stocke + kExtensionFiche);

@@ -17,10 +17,6 @@ class NomClient {
     // in lower case. The first character is taken as typed, even a blank.
     static QString NomPropre(const QString& tape);
 
-    // The text without its leading and trailing blanks (spaces only), as client folder names
-    // are cut.
-    static QString SansBlancs(const QString& texte);
-
     // Why a typed client name (display name) cannot become a folder and card file name, or an
     // empty text when it can. An empty name is accepted: it stands for every client.
     static QString RefusClient(const QString& affiche);

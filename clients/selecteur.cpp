@@ -7,6 +7,7 @@
 #include "images/artwork.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
+#include "shell/habillage.h"
 #include "shell/shellmodule.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -331,10 +332,7 @@ void Selecteur::lettre_Click(int index) {
     const int action = selection.ActionEnCours;
     if (action == 4) {
         // The tools bar needs no client: roll up whatever panel is down and show it.
-        if (vignette0_ && vignette0_->isVisible())
-            module_.FermeVignette(kVignetteLettres, kHauteurLettres);
-        if (vignette1_ && vignette1_->isVisible())
-            module_.FermeVignette(kVignetteSelection, kHauteurSelection);
+        module_.fermeVignettesOuvertes();
         module_.showWindow(QStringLiteral("av04"));
         return;
     }
@@ -517,10 +515,10 @@ void Selecteur::ValideChoix() {
 
     switch (action) {
     case 1: {
-        QPixmap fond;
-        if (module_.loadWindow(QStringLiteral("av02")) &&
-            fond.load(QDir(p.RepSkin).filePath(QStringLiteral("fond.bmp"))))
-            module_.poseFond(QStringLiteral("av02"), fond);
+        if (module_.loadWindow(QStringLiteral("av02"))) {
+            if (const auto fond = Habillage(p.RepSkin).image(Habillage::Fichier::Fond))
+                module_.poseFond(QStringLiteral("av02"), *fond);
+        }
         module_.showWindow(QStringLiteral("av02"));
         break;
     }

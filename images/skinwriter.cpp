@@ -2,6 +2,7 @@
 
 #include "images/artwork.h"
 #include "images/icowriter.h"
+#include "shell/habillage.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -55,34 +56,34 @@ bool SkinWriter::writeBmp(const QString& path, const QImage& image) {
 }
 
 bool SkinWriter::write() {
-    const QDir program(folder_);
-    const QString skin = program.filePath(QStringLiteral("skins/DEFAUT"));
-    const QString icons = program.filePath(QStringLiteral("icones"));
+    const QString skin = Habillage::dossierDefaut(folder_);
+    const QString icons = Habillage::dossierIcones(folder_);
     if (!makeFolder(skin) || !makeFolder(icons))
         return false;
     const QDir skinDir(skin);
     const QDir iconDir(icons);
 
-    const std::pair<const char*, QImage> bitmaps[] = {
-        {"fond.bmp", Artwork::header()},
-        {"ouvrir.bmp", Artwork::tabClosed()},
-        {"fermer.bmp", Artwork::tabOpen()},
-        {"bouton1.bmp", Artwork::launchButton(1)},
-        {"bouton2.bmp", Artwork::launchButton(2)},
-        {"bouton3.bmp", Artwork::launchButton(3)},
-        {"bouton4.bmp", Artwork::launchButton(4)},
-        {"folder1.bmp", onWhite(Artwork::folderClosed())},
-        {"folder2.bmp", onWhite(Artwork::folderOpen())},
+    using F = Habillage::Fichier;
+    const std::pair<F, QImage> bitmaps[] = {
+        {F::Fond, Artwork::header()},
+        {F::Ouvrir, Artwork::tabClosed()},
+        {F::Fermer, Artwork::tabOpen()},
+        {F::Bouton1, Artwork::launchButton(1)},
+        {F::Bouton2, Artwork::launchButton(2)},
+        {F::Bouton3, Artwork::launchButton(3)},
+        {F::Bouton4, Artwork::launchButton(4)},
+        {F::Folder1, onWhite(Artwork::folderClosed())},
+        {F::Folder2, onWhite(Artwork::folderOpen())},
     };
-    for (const auto& [name, image] : bitmaps)
-        if (!writeBmp(skinDir.filePath(QLatin1String(name)), image))
+    for (const auto& [fichier, image] : bitmaps)
+        if (!writeBmp(skinDir.filePath(Habillage::nom(fichier)), image))
             return false;
 
-    const std::pair<const char*, bool> trayIcons[] = {{"ouvrir.ico", false}, {"fermer.ico", true}};
-    for (const auto& [name, open] : trayIcons) {
+    const std::pair<F, bool> trayIcons[] = {{F::OuvrirIco, false}, {F::FermerIco, true}};
+    for (const auto& [fichier, open] : trayIcons) {
         const QByteArray ico =
             IcoWriter::build({Artwork::trayImage(open, 32), Artwork::trayImage(open, 16)});
-        if (!writeBytes(skinDir.filePath(QLatin1String(name)), ico))
+        if (!writeBytes(skinDir.filePath(Habillage::nom(fichier)), ico))
             return false;
     }
 
@@ -96,6 +97,6 @@ bool SkinWriter::write() {
             return false;
     }
 
-    return writeBytes(skinDir.filePath(QStringLiteral("couleur.txt")),
+    return writeBytes(skinDir.filePath(Habillage::nom(F::Couleur)),
                       QByteArray::number(Artwork::kBackgroundNumber) + "\r\n");
 }

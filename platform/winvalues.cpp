@@ -98,3 +98,13 @@ std::optional<std::int16_t> WinValues::toInt16(const QString& text) {
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }
+
+QString WinValues::trim(const QString& text) {
+    qsizetype debut = 0;
+    qsizetype fin = text.size();
+    while (debut < fin && text.at(debut) == u' ')
+        ++debut;
+    while (fin > debut && text.at(fin - 1) == u' ')
+        --fin;
+    return text.mid(debut, fin - debut);
+}

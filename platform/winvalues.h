@@ -25,4 +25,8 @@ class WinValues {
     // A number rounded to the nearest whole number (halves to the even neighbour); nullopt when
     // the text is not a number or the result does not fit a 16-bit signed whole number.
     static std::optional<std::int16_t> toInt16(const QString& text);
+
+    // The text without the spaces at its very start and end, as the Windows program trims a
+    // value: other blanks (tabs, line breaks) stay.
+    static QString trim(const QString& text);
 };

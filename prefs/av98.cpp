@@ -3,17 +3,17 @@
 #include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/profilestore.h"
-#include "platform/textfile.h"
 #include "platform/winvalues.h"
 #include "prefs/editeurextensions.h"
 #include "prefs/enregistrementparametres.h"
-#include "shell/fenetreprincipale.h"
+#include "shell/habillage.h"
 #include "shell/shellmodule.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/cadrearrime.h"
 #include "widgets/case3d.h"
-#include "widgets/entreeactivation.h"
 #include "widgets/panneau3d.h"
+#include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
 
@@ -22,7 +22,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,18 +51,10 @@ void couleurTexte(QWidget* widget, const QColor& couleur) {
     widget->setPalette(palette);
 }
 
-void couleurFond(QWidget* widget, const QColor& couleur) {
-    QPalette palette = widget->palette();
-    // The role it fills with: an option button's is the button colour, not the window's.
-    palette.setColor(widget->backgroundRole(), couleur);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // The General tab's frames keep the colour they were drawn in whatever the background colour,
 // so that their dark captions and options stay readable on a dark one: the repaint leaves them.
 void couleurCadre(QWidget* cadre) {
-    couleurFond(cadre, WinValues::colourFromNumber(kCouleurDefaut));
+    Peinture::fond(cadre, WinValues::colourFromNumber(kCouleurDefaut));
 }
 
 QPixmap face(const QString& mot, bool rouge, int largeur, int hauteur) {
@@ -106,15 +97,6 @@ QLineEdit* boiteTexte(QWidget* parent, const char* nom) {
     return boite;
 }
 
-// A picture of a skin folder; nullopt when it is missing or cannot be read.
-std::optional<QPixmap> imageSkin(const QString& dossier, const char* nom) {
-    QImageReader lecteur(QDir(dossier).filePath(QString::fromLatin1(nom)));
-    QImage image = lecteur.read();
-    if (image.isNull())
-        return std::nullopt;
-    return QPixmap::fromImage(std::move(image));
-}
-
 QColor couleurDe(const QString& texte) {
     return WinValues::colourFromText(texte).value_or(WinValues::colourFromNumber(kCouleurDefaut));
 }
@@ -142,15 +124,15 @@ Av98::Av98(ShellModule& module, QWidget* parent)
     setWindowTitle(kTitre);
     // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places in that face.
     setFont(Polices::msSansSerif());
+    cadre_ = new CadreArrime(this, [this] {
+        module_.EntreeAv98();
+        module_.FermeMenu();
+    });
     construitCadre();
     construitChoixRep();
     // Where the face is missing a wider one stands in: each caption then shrinks to its place.
     for (QLabel* label : findChildren<QLabel*>())
         Polices::ajuste(label);
-    new EntreeActivation(this, [this] {
-        module_.EntreeAv98();
-        module_.FermeMenu();
-    });
     AfficheParametres();
 }
 
@@ -161,9 +143,10 @@ void Av98::construitCadre() {
     SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
     Twips::place(SSPanel2_, 0, 0, kLargeur, kHauteur);
 
-    Picture2_ = croix(SSPanel2_, "Picture2");
-    Twips::place(Picture2_, 3475, 60, 195, 195);
-    connect(Picture2_, &BoitePicture::clicked, this, &Av98::FermeParametres);
+    cadre_
+        ->boiteFermeture(SSPanel2_, 3475, 60, QPixmap::fromImage(Artwork::closePicture()),
+                         Artwork::pointer(), [this] { FermeParametres(); })
+        ->setFocusPolicy(Qt::NoFocus);
 
     Picture1_ = new BoitePicture(SSPanel2_);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -256,13 +239,8 @@ bool Av98::refuseSiTropLong(const QString& valeur, const QString& champ) {
 
 void Av98::AfficheParametres() {
     const Parametres& p = module_.parametres;
-    int haut = 0;
-    if (FenetrePrincipale* principale = module_.principale()) {
-        const QWidget* av01 = principale->fenetre();
-        haut = av01->y() + av01->height();
-    }
-    setGeometry(Twips::px(module_.screenWidthTwips()), haut, SSPanel2_->width(),
-                SSPanel2_->height());
+    resize(SSPanel2_->size());
+    module_.placeSousPrincipale(this);
     SSTab1_->setCurrentIndex(0);
     ChargeCombo();
     Text3_->setText(p.RepSkin);
@@ -288,7 +266,7 @@ void Av98::AfficheParametres() {
 
     // The skins are the subfolders of the program's skins folder; without that folder the list
     // stays empty and the rest of the dialog works.
-    const QString skins = module_.programFile(QStringLiteral("skins"));
+    const QString skins = Habillage::dossierSkins(module_.environment().programFolder);
     Combo2_->clear();
     Combo2_->addItems(
         QDir(skins).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
@@ -305,12 +283,12 @@ void Av98::ChgCoul() {
     const auto couleur = WinValues::colourFromText(texte);
     if (!couleur)
         return;
-    couleurFond(SSTab1_, *couleur);
+    Peinture::fond(SSTab1_, *couleur);
     for (int i = 0; i < SSTab1_->count(); ++i)
-        couleurFond(SSTab1_->widget(i), *couleur);
+        Peinture::fond(SSTab1_->widget(i), *couleur);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1_, Frame2_, Cprg_[0], Cprg_[1], Lanc_[0], Lanc_[1]})
-        couleurFond(w, *couleur);
+        Peinture::fond(w, *couleur);
 }
 
 void Av98::EnregistreParametres() {
@@ -472,7 +450,8 @@ void Av98::construitGeneral(QWidget* page) {
 void Av98::Combo2_Click(int index) {
     if (index < 0)
         return;
-    Text3_->setText(module_.programFile(QStringLiteral("skins/")) + Combo2_->itemText(index));
+    Text3_->setText(QDir(Habillage::dossierSkins(module_.environment().programFolder))
+                        .filePath(Combo2_->itemText(index)));
     ChercheCoul();
 }
 
@@ -483,27 +462,23 @@ void Av98::Text3_Change() {
 }
 
 void Av98::ChercheCoul() {
-    const auto lignes =
-        TextFile::readLines(QDir(Text3_->text()).filePath(QStringLiteral("couleur.txt")));
-    if (!lignes || lignes->isEmpty())
-        return;
-    const QString valeur = lignes->first().section(QLatin1Char(','), 0, 0);
-    if (const auto couleur = WinValues::colourFromText(valeur.trimmed()))
+    if (const auto couleur = Habillage(Text3_->text()).couleur())
         CoulFond_->setBackgroundColour(*couleur);
 }
 
 void Av98::ChgSk() {
-    const QString dossier = Text3_->text();
-    const std::array<std::pair<QLabel*, const char*>, 6> fichiers = {{
-        {apercu_[1], "fond.bmp"},
-        {apercu_[0], "fermer.bmp"},
-        {apercu_[2], "bouton1.bmp"},
-        {apercu_[3], "bouton2.bmp"},
-        {apercu_[4], "bouton3.bmp"},
-        {apercu_[5], "bouton4.bmp"},
+    using F = Habillage::Fichier;
+    const Habillage skin(Text3_->text());
+    const std::array<std::pair<QLabel*, F>, 6> fichiers = {{
+        {apercu_[1], F::Fond},
+        {apercu_[0], F::Fermer},
+        {apercu_[2], F::Bouton1},
+        {apercu_[3], F::Bouton2},
+        {apercu_[4], F::Bouton3},
+        {apercu_[5], F::Bouton4},
     }};
-    for (const auto& [vue, nom] : fichiers) {
-        if (const auto image = imageSkin(dossier, nom))
+    for (const auto& [vue, fichier] : fichiers) {
+        if (const auto image = skin.image(fichier))
             vue->setPixmap(*image);
     }
 }
@@ -823,7 +798,7 @@ void Av98::construitChoixRep() {
     titre->setObjectName(QStringLiteral("Label4"));
     titre->setGeometry(Twips::rect(30, 30, 2680, 260));
     titre->setFont(Polices::gras(titre->font()));
-    couleurFond(titre, QColor(0, 0, 128));
+    Peinture::fond(titre, QColor(0, 0, 128));
     couleurTexte(titre, Qt::white);
     Picture3_ = croix(ChoixRep_, "Picture3");
     Picture3_->setGeometry(Twips::rect(2485, 45, 195, 195));
@@ -919,7 +894,7 @@ void Av98::ChoixRepIcones() {
         return;
     const QString dossier = Text7_->toPlainText().trimmed();
     if (!pointeDrive1(dossier) || !pointeDir1(dossier)) {
-        Text7_->setPlainText(module_.programFile(QStringLiteral("icones")));
+        Text7_->setPlainText(Habillage::dossierIcones(module_.environment().programFolder));
         pointeDrive1(Text7_->toPlainText());
         if (!pointeDir1(Text7_->toPlainText()))
             pointeDir1(module_.environment().programFolder);

@@ -4,6 +4,7 @@
 #include <array>
 
 class BoitePicture;
+class CadreArrime;
 class BoutonImage;
 class Case3D;
 class Panneau3D;
@@ -94,7 +95,7 @@ class Av98 : public QWidget {
     Panneau3D* SSPanel2_ = nullptr;
     Panneau3D* SSPanel1_ = nullptr;
     BoitePicture* Picture1_ = nullptr;
-    BoitePicture* Picture2_ = nullptr;
+    CadreArrime* cadre_ = nullptr;
     QTabWidget* SSTab1_ = nullptr;
     BoutonImage* SSCommand2_ = nullptr;
 

@@ -2,11 +2,11 @@
 
 #include "images/artwork.h"
 #include "platform/winvalues.h"
-#include "shell/fenetreprincipale.h"
 #include "shell/shellmodule.h"
 #include "widgets/boutonimage.h"
-#include "widgets/entreeactivation.h"
+#include "widgets/cadrearrime.h"
 #include "widgets/panneau3d.h"
+#include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
 
@@ -39,8 +39,8 @@ Aprop::Aprop(ShellModule& module, QWidget* parent)
     setObjectName(QStringLiteral("aprop"));
     setWindowTitle(QStringLiteral("A propos de Varnotek"));
     setFont(police("MS Sans Serif", 8.25));
+    cadre_ = new CadreArrime(this, [this] { Form_Activate(); });
     construitControles();
-    new EntreeActivation(this, [this] { Form_Activate(); });
     Form_Load();
 }
 
@@ -96,28 +96,20 @@ void Aprop::construitControles() {
     Commande1_->setBevelWidth(1);
     Commande1_->setRaised(true);
     Commande1_->setFocusPolicy(Qt::NoFocus);
-    connect(Commande1_, &BoutonImage::clicked, this, &Aprop::Commande1_Click);
+    cadre_->fermePar(Commande1_, [this] { Commande1_Click(); });
 }
 
 // Waits just past the right screen edge, level with the main window's bottom edge.
 void Aprop::Form_Load() {
     resize(SSPanel1_->size());
-    int haut = 0;
-    if (FenetrePrincipale* principale = module_.principale()) {
-        const QWidget* av01 = principale->fenetre();
-        haut = av01->y() + av01->height();
-    }
-    move(Twips::px(module_.screenWidthTwips()), haut);
+    module_.placeSousPrincipale(this);
 
     const QString& couleurFond = module_.parametres.CouleurFond;
     SSPanel1_->setBackgroundFromText(couleurFond);
     SSPanel2_->setBackgroundFromText(couleurFond);
     // A colour that is not a number leaves the label's own background.
     if (const auto couleur = WinValues::colourFromText(couleurFond)) {
-        QPalette shades = Etiquette1_->palette();
-        shades.setColor(QPalette::Window, *couleur);
-        Etiquette1_->setPalette(shades);
-        Etiquette1_->setAutoFillBackground(true);
+        Peinture::fond(Etiquette1_, *couleur);
     }
 }
 
@@ -127,8 +119,5 @@ void Aprop::Form_Activate() {
 }
 
 void Aprop::Commande1_Click() {
-    ShellModule& module = module_; // the slide-out unloads this window
-    module.SortieAprop();
-    if (!module.plieDansTray())
-        module.OuvreMenu();
+    module_.FermeArrimee(QStringLiteral("aprop"));
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class BoutonImage;
+class CadreArrime;
 class QLabel;
 class Panneau3D;
 class ShellModule;
@@ -25,6 +26,7 @@ class Aprop : public QWidget {
     void Form_Activate();
 
     ShellModule& module_;
+    CadreArrime* cadre_ = nullptr;
     Panneau3D* SSPanel1_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label2_ = nullptr;

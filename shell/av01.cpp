@@ -5,6 +5,7 @@
 #include "platform/profilestore.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
+#include "shell/habillage.h"
 #include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/shellmodule.h"
@@ -12,6 +13,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
 
@@ -23,12 +25,10 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
-#include <QPixmapCache>
 
 #include <optional>
 
@@ -48,40 +48,6 @@ constexpr std::array<Survol, 4> kSurvols = {{
 }};
 constexpr int kHautBouton = 300;
 constexpr int kTailleBouton = 600;
-
-// A picture from a skin folder; nullopt when the file is missing or cannot be read.
-// A skin's pictures are BMP files: they are read as BMP first, since a plain load would first
-// load every picture plugin installed only to learn that none of them claims BMP. A file that
-// is not a BMP is then read as any picture is. As with a plain load, the same unchanged file
-// read twice gives the same picture object.
-std::optional<QPixmap> image(const QString& rep, const char* nom) {
-    const QFileInfo fichier(QDir(rep).filePath(QString::fromUtf8(nom)));
-    // A pipe or a device in a skin would block the picture reader: only files are read.
-    if (!fichier.isFile())
-        return std::nullopt;
-    const QString cle = QStringLiteral("varnotek-skin:%1:%2:%3")
-                            .arg(fichier.absoluteFilePath())
-                            .arg(fichier.lastModified().toSecsSinceEpoch())
-                            .arg(fichier.size());
-    QPixmap picture;
-    if (QPixmapCache::find(cle, &picture))
-        return picture;
-    QImageReader bmp(fichier.filePath(), "bmp");
-    bmp.setAutoDetectImageFormat(false);
-    if (QImage lue = bmp.read(); !lue.isNull())
-        picture = QPixmap::fromImage(std::move(lue));
-    else if (!picture.load(fichier.filePath()))
-        return std::nullopt;
-    QPixmapCache::insert(cle, picture);
-    return picture;
-}
-
-void colore(QWidget* widget, const QColor& couleur) {
-    QPalette shades = widget->palette();
-    shades.setColor(QPalette::Window, couleur);
-    widget->setPalette(shades);
-    widget->setAutoFillBackground(true);
-}
 
 // Points a hidden list at a folder: its entries become the folder's files matching the
 // pattern, or its subfolders. False when the folder cannot be listed; the list is then empty.
@@ -187,7 +153,7 @@ void Av01::construitControles() {
     Label1_->setGeometry(Twips::rect(550, 975, 990, 225));
     Label1_->setFrameShape(QFrame::Box);
     Label1_->setAlignment(Qt::AlignCenter);
-    colore(Label1_, QColor(255, 255, 192));
+    Peinture::fond(Label1_, QColor(255, 255, 192));
     Label1_->setMouseTracking(true);
     Label1_->installEventFilter(this);
     Label1_->hide();
@@ -343,31 +309,32 @@ void Av01::repeintPanneaux(const QString& couleurFond) {
     if (!couleur)
         return;
     for (QFrame* frame : vignette_)
-        colore(frame, *couleur);
+        Peinture::fond(frame, *couleur);
     for (Panneau3D* panel : {identite_, NewDoss_, Saisie_})
         panel->setBackgroundColour(*couleur);
 }
 
 void Av01::chargeSkin(const QString& repSkin, const QString& couleurFond) {
+    using F = Habillage::Fichier;
+    const Habillage skin(repSkin);
     if (const auto couleur = WinValues::colourFromText(couleurFond))
-        colore(Picture1_, *couleur);
-    if (const auto fond = image(repSkin, "fond.bmp"))
+        Peinture::fond(Picture1_, *couleur);
+    if (const auto fond = skin.image(F::Fond))
         Picture1_->setPicture(*fond);
-    if (const auto ouvrir = image(repSkin, "ouvrir.bmp"))
+    if (const auto ouvrir = skin.image(F::Ouvrir))
         o1_->setPicture(*ouvrir);
-    if (const auto fermer = image(repSkin, "fermer.bmp"))
+    if (const auto fermer = skin.image(F::Fermer))
         o2_->setPicture(*fermer);
     // The tab strip takes the new picture of the state the window is in: a skin applied while
     // the window is open must not make it look, or count as, folded.
     Picture3_->setPicture(ferme_ ? o1_->picture() : o2_->picture());
     for (int i = 1; i <= 4; ++i) {
-        const QByteArray nom = QStringLiteral("bouton%1.bmp").arg(i).toUtf8();
-        if (const auto bouton = image(repSkin, nom.constData()))
+        if (const auto bouton = skin.image(Habillage::bouton(i)))
             Lance_[static_cast<std::size_t>(i - 1)]->setPicture(*bouton);
     }
     // The letter strip's icon belongs to the selector; it takes the second button's picture.
     if (SelecteurInterface* selecteur = module_.selecteur()) {
-        if (const auto icone = image(repSkin, "bouton2.bmp"))
+        if (const auto icone = skin.image(F::Bouton2))
             selecteur->iconeLettres(*icone);
     }
 }
@@ -381,17 +348,10 @@ void Av01::Picture3_Click() {
     }
 }
 
-void Av01::fermeVignettesVisibles() {
-    if (!vignette_[0]->isHidden())
-        module_.FermeVignette(0, 520);
-    if (!vignette_[1]->isHidden())
-        module_.FermeVignette(1, 1950);
-}
-
 void Av01::Picture1_KeyPress(int characterCode) {
     if (characterCode != 63 && characterCode != 44)
         return;
-    fermeVignettesVisibles();
+    module_.fermeVignettesOuvertes();
     module_.SortieAv98();
     module_.SortieAv04();
     montreAPropos();
@@ -405,7 +365,7 @@ void Av01::montreAPropos() {
 }
 
 void Av01::SSCommand7_Click() {
-    fermeVignettesVisibles();
+    module_.fermeVignettesOuvertes();
     module_.SortieAprop();
     module_.SortieAv04();
     module_.showWindow(QStringLiteral("av98"));
@@ -533,7 +493,7 @@ void Av01::ActionMenuTray(int index) {
         SSCommand7_Click();
         break;
     case 7:
-        fermeVignettesVisibles();
+        module_.fermeVignettesOuvertes();
         module_.SortieAv98();
         module_.SortieAv04();
         montreAPropos();

@@ -64,7 +64,6 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void montreMenu(bool complet);
     void montreAPropos();
     void Lance_Click(int index);
-    void fermeVignettesVisibles();
 
     ShellModule& module_;
     BoitePicture* Picture3_ = nullptr;

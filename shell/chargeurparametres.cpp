@@ -3,6 +3,7 @@
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
 #include "platform/winvalues.h"
+#include "shell/habillage.h"
 #include "shell/raccourci.h"
 #include "shell/schemaparametres.h"
 #include "shell/shellmodule.h"
@@ -41,7 +42,9 @@ void ChargeurParametres::LitParametres() {
     else
         Raccourci::SupprimeRaccourci(module_.registry());
 
-    p.RepSkin = lit(S::Skins);
+    // A program folder moved since the skin and the icons were recorded has them all the same.
+    const QString& programme = module_.environment().programFolder;
+    p.RepSkin = Habillage::skinRetrouve(lit(S::Skins), programme);
     p.ApercuSkin = lit(S::Apercu).left(1).toUpper() == QLatin1String("O") ? QStringLiteral("O")
                                                                           : QStringLiteral("N");
     p.NavigateurExterne = lit(S::Internet);
@@ -49,7 +52,7 @@ void ChargeurParametres::LitParametres() {
     p.CouleurFond = lit(S::Couleur);
     if (estBlanc(p.CouleurFond))
         p.CouleurFond = QStringLiteral("15196135");
-    p.RepIcones = lit(S::Icones);
+    p.RepIcones = Habillage::iconesRetrouve(lit(S::Icones), programme);
 
     p.RepDocuments = lit(S::Chemin);
     if (estBlanc(p.RepDocuments))

@@ -11,6 +11,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/fondhabillable.h"
 #include "shell/glissement.h"
+#include "shell/habillage.h"
 #include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
@@ -198,6 +199,26 @@ void ShellModule::SortieFc01() {
     etatFiche.ChargeFiche = false;
 }
 
+int ShellModule::basPrincipale() const {
+    if (!principale_)
+        return 0;
+    const QWidget* fenetre = principale_->fenetre();
+    return fenetre->y() + fenetre->height();
+}
+
+void ShellModule::placeSousPrincipale(QWidget* fenetre) const {
+    fenetre->move(WinValues::twipsToPixels(screenWidthTwips()), basPrincipale());
+}
+
+void ShellModule::FermeArrimee(const QString& name) {
+    if (name == QLatin1String("fc01"))
+        SortieFc01();
+    else
+        slideOut(name, kPace);
+    if (!plieDansTray())
+        OuvreMenu();
+}
+
 void ShellModule::OuvreMenu() {
     FenetrePrincipale* principale = principale_;
     if (!principale)
@@ -316,13 +337,16 @@ void ShellModule::ChargeSkin() {
     if (principale_)
         principale_->chargeSkin(rep, parametres.CouleurFond);
     // A file that holds no picture, or is no regular file, leaves the tray the picture it had.
-    ti01_->setImgFichier(1, QDir(rep).filePath(QStringLiteral("ouvrir.ico")));
-    ti01_->setImgFichier(2, QDir(rep).filePath(QStringLiteral("fermer.ico")));
+    const Habillage skin(rep);
+    ti01_->setImgSource(1, [skin] { return skin.icone(Habillage::Fichier::OuvrirIco); });
+    ti01_->setImgSource(2, [skin] { return skin.icone(Habillage::Fichier::FermerIco); });
 }
 
 void ShellModule::InstalleSkins() {
     // A pipe or a device in its place is not a readable file, and looking never waits on it.
-    if (TextFile::isReadableFile(programFile(QStringLiteral("skins/DEFAUT/couleur.txt"))))
+    const QString& programme = environment_.programFolder;
+    const QString defaut = Habillage::dossierDefaut(programme);
+    if (TextFile::isReadableFile(Habillage(defaut).chemin(Habillage::Fichier::Couleur)))
         return;
     // The companion writes the default skin and the tool icons beside the program. It is
     // waited for, within bounds, so that the skin it writes is applied at this very start. One
@@ -330,8 +354,7 @@ void ShellModule::InstalleSkins() {
     // folders are recorded all the same, and the next start runs the companion again.
     starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages);
     ProfileStore(settingsPath())
-        .apply({SchemaParametres::ecrit(SchemaParametres::Skins,
-                                        programFile(QStringLiteral("skins/DEFAUT"))),
+        .apply({SchemaParametres::ecrit(SchemaParametres::Skins, defaut),
                 SchemaParametres::ecrit(SchemaParametres::Icones,
-                                        programFile(QStringLiteral("icones")))});
+                                        Habillage::dossierIcones(programme))});
 }

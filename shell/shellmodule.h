@@ -145,11 +145,20 @@ class ShellModule : public QObject {
     void SortieAv98() { slideOut(QStringLiteral("av98"), kPace); }
     void SortieAprop() { slideOut(QStringLiteral("aprop"), kPace); }
     void SortieFc01();
+    // What every docked window does alike. It loads just past the right screen edge, its top
+    // on the main window's bottom edge (basPrincipale, in pixels: 0 while no main window is
+    // loaded); its close box slides it out and unloads it, then opens the main window unless
+    // the main window folds into the tray.
+    int basPrincipale() const;
+    void placeSousPrincipale(QWidget* fenetre) const;
+    void FermeArrimee(const QString& name);
     // Open and fold the main window; roll its two panels down and up.
     void OuvreMenu();
     void FermeMenu();
     void OuvreVignette(int index, int height);
     void FermeVignette(int index, int height);
+    // Rolls up whichever of the two panels is down, the letter strip first.
+    void fermeVignettesOuvertes();
 
     // Rounds of events per slide step: each step lasts Glissement::dureePas of it.
     static constexpr int kPace = 201;
@@ -183,7 +192,6 @@ class ShellModule : public QObject {
     void joueSon();
     void glisse(QWidget* window, int fin, int pas, int passes,
                 const std::function<int(const QWidget*)>& finale);
-    void fermeVignettesOuvertes();
     static void placeVignette(QWidget* panel, int haut, int hauteur);
 
     ShellEnvironment environment_;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QObject>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -16,7 +16,7 @@ class QMenu;
 // pictures a skin put there survive the reloads of the main window, and so does the visibility
 // of each menu item: whoever pops the menu sets it first.
 //
-// A picture given as a file is read when it is first asked for: the tray shows it only when the
+// A skin's picture is read when it is first asked for: the tray shows it only when the
 // tray option is on, and reading an icon file loads the picture plugins, which a start without
 // the tray need not pay for. A file that holds no picture leaves the picture there was; where
 // there is none, the built-in one given with setImgIntegree takes its place.
@@ -35,15 +35,16 @@ class Ti01 : public QObject {
     }
     void setImg(int index, const QIcon& picture) {
         if (Image* image = at(index)) {
-            image->fichier.clear();
+            image->source = nullptr;
             image->icone = picture;
         }
     }
-    // The picture of an icon file, read when first asked for.
-    void setImgFichier(int index, const QString& fichier) {
+    // A picture read when first asked for, from the skin's icon file; nullopt when the file
+    // gives none.
+    void setImgSource(int index, std::function<std::optional<QIcon>()> source) {
         if (Image* image = at(index)) {
-            image->lue(); // a file given before is read first: it may be the one kept
-            image->fichier = fichier;
+            image->lue(); // a source given before is read first: it may be the one kept
+            image->source = std::move(source);
         }
     }
     // The built-in picture for when no file gave one, made when first needed.
@@ -67,21 +68,15 @@ class Ti01 : public QObject {
 
     struct Image {
         QIcon icone;
-        QString fichier;
+        std::function<std::optional<QIcon>()> source;
         std::function<QIcon()> integree;
 
         const QIcon& lue() {
-            if (!fichier.isEmpty()) {
-                // An icon made from a file reads every picture in it at once. One made from a
-                // file that is missing or holds no picture is not null but has no size and
-                // shows nothing: the picture there was stays.
-                // Only a regular file is read: a pipe or a device would block the program.
-                if (QFileInfo(fichier).isFile()) {
-                    QIcon depuisFichier(fichier);
-                    if (!depuisFichier.availableSizes().isEmpty())
-                        icone = depuisFichier;
-                }
-                fichier.clear();
+            if (source) {
+                // A source that gives no picture leaves the picture there was.
+                if (auto lue = source())
+                    icone = std::move(*lue);
+                source = nullptr;
             }
             if (icone.isNull() && integree)
                 icone = integree();

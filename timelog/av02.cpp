@@ -7,14 +7,13 @@
 #include "shell/shellmodule.h"
 #include "timelog/journaltemps.h"
 #include "widgets/boutonimage.h"
-#include "widgets/entreeactivation.h"
+#include "widgets/cadrearrime.h"
+#include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -22,13 +21,6 @@ namespace {
 QColor couleurFond(const ShellModule& shell) {
     return WinValues::colourFromText(shell.parametres.CouleurFond)
         .value_or(WinValues::colourFromNumber(15196135));
-}
-
-void peindreFond(QWidget* w, const QColor& couleur) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, couleur);
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
 }
 
 QPixmap image(const QImage& i, int width, int height) {
@@ -48,19 +40,15 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
       chrono_(chronoDeLaSelection(shell)) {
     setObjectName(QStringLiteral("av02"));
     setWindowTitle(QStringLiteral("Varnotek"));
-    new EntreeActivation(this, [this] { shell_.EntreeAv02(); });
-    peindreFond(this, WinValues::colourFromNumber(0xE0E0E0));
+    auto* cadre = new CadreArrime(this, [this] { shell_.EntreeAv02(); });
+    Peinture::fond(this, WinValues::colourFromNumber(0xE0E0E0));
 
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Twips::place(Picture1_, 0, 0, 3720, 1275);
 
-    Picture2_ = new QLabel(Picture1_);
-    Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Twips::place(Picture2_, 3450, 90, 195, 195);
-    Picture2_->setPixmap(QPixmap::fromImage(Artwork::closePicture()));
-    Picture2_->setCursor(Artwork::pointer());
-    Picture2_->installEventFilter(this);
+    cadre->boiteFermeture(Picture1_, 3450, 90, QPixmap::fromImage(Artwork::closePicture()),
+                          Artwork::pointer(), [this] { FermeChrono(); });
 
     AffDate_ = new QLabel(Picture1_);
     AffDate_->setObjectName(QStringLiteral("AffDate"));
@@ -124,8 +112,8 @@ void Av02::DemarreChrono() {
     move(Twips::px(shell_.screenWidthTwips()), 0);
     resize(Picture1_->size());
     const QColor fond = couleurFond(shell_);
-    peindreFond(SSPanel1_, fond);
-    peindreFond(AffDate_, fond);
+    Peinture::fond(SSPanel1_, fond);
+    Peinture::fond(AffDate_, fond);
     AffDate_->setText(Chrono::texteDate(chrono_.instantDebut()));
     // Where neither "Comic Sans MS" nor its stand-in is installed, the desktop's face shrinks
     // to the date.
@@ -169,17 +157,5 @@ void Av02::EnregistreTemps() {
 }
 
 void Av02::FermeChrono() {
-    ShellModule& shell = shell_;
-    shell.SortieAv02();
-    if (!shell.plieDansTray())
-        shell.OuvreMenu();
-}
-
-bool Av02::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Picture2_ && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        FermeChrono();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
+    shell_.FermeArrimee(QStringLiteral("av02"));
 }

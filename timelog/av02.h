@@ -31,9 +31,6 @@ class Av02 : public QWidget, public FondHabillable {
     // The background Picture1 takes the skin's header picture.
     void poseFond(const QPixmap& fond) override;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
   private:
     void DemarreChrono();
     void afficheDuree(std::int64_t secondes);
@@ -41,7 +38,6 @@ class Av02 : public QWidget, public FondHabillable {
     ShellModule& shell_;
     Chrono chrono_;
     QLabel* Picture1_ = nullptr;
-    QLabel* Picture2_ = nullptr;
     QLabel* AffDate_ = nullptr;
     QFrame* SSPanel1_ = nullptr;
     std::array<QLabel*, 6> chiffresAffiches_{}; // h1, h2, m1, m2, s1, s2

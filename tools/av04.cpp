@@ -1,9 +1,9 @@
 #include "tools/av04.h"
 
 #include "images/artwork.h"
+#include "platform/picturefile.h"
 #include "platform/programstarter.h"
 #include "platform/winvalues.h"
-#include "shell/fenetreprincipale.h"
 #include "shell/shellmodule.h"
 #include "tools/dispositionbarre.h"
 #include "tools/lancement.h"
@@ -12,7 +12,7 @@
 #include "tools/ti02.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
-#include "widgets/entreeactivation.h"
+#include "widgets/cadrearrime.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -33,8 +33,8 @@ int indexDe(const QObject* o) {
 }
 
 QPixmap pictureOutil(const QString& fichier) {
-    QPixmap picture(fichier);
-    return picture.isNull() ? Artwork::programIcon().pixmap(32) : picture;
+    const QImage picture = PictureFile::read(fichier);
+    return picture.isNull() ? Artwork::programIcon().pixmap(32) : QPixmap::fromImage(picture);
 }
 } // namespace
 
@@ -45,7 +45,7 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
     setWindowIcon(Artwork::programIcon());
     ti02_ = new Ti02(this);
     connect(ti02_, &Ti02::constructionDemandee, this, &Av04::OuvreConstructionMenus);
-    new EntreeActivation(this, [this] {
+    auto* cadre = new CadreArrime(this, [this] {
         ShellModule& s = shell_; // the slide lets events run, which may close the bar
         s.EntreeAv04();
         s.FermeMenu();
@@ -64,12 +64,8 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
     Fond_->setMouseTracking(true);
     Fond_->installEventFilter(this);
 
-    Picture2_ = new BoitePicture(Fond_);
-    Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Twips::place(Picture2_, 3450, 60, 195, 195);
-    Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
-    Picture2_->setCursor(Artwork::pointer());
-    connect(Picture2_, &BoitePicture::clicked, this, &Av04::FermeBarre);
+    cadre->boiteFermeture(Fond_, 3450, 60, QPixmap::fromImage(Artwork::closePicture()),
+                          Artwork::pointer(), [this] { FermeBarre(); });
 
     auto* ico0 = new BoitePicture(Fond_);
     ico0->setObjectName(QStringLiteral("Ico(0)"));
@@ -117,11 +113,7 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
 }
 
 void Av04::charge() {
-    int haut = 0;
-    if (FenetrePrincipale* principale = shell_.principale()) {
-        const QWidget* fenetre = principale->fenetre();
-        haut = WinValues::pixelsToTwips(fenetre->y() + fenetre->height());
-    }
+    const int haut = WinValues::pixelsToTwips(shell_.basPrincipale());
     Init();
     Fond_->setBackgroundFromText(shell_.parametres.CouleurFond);
 
@@ -231,14 +223,7 @@ void Av04::clicEntree(int index, bool double_) {
 
 void Av04::OuvreConstructionMenus() {
     ShellModule& shell = shell_; // the bar is unloaded on the way
-    if (FenetrePrincipale* principale = shell.principale()) {
-        if (QWidget* lettres = principale->vignette(0); lettres && !lettres->isHidden())
-            shell.FermeVignette(0, 520);
-    }
-    if (FenetrePrincipale* principale = shell.principale()) {
-        if (QWidget* selection = principale->vignette(1); selection && !selection->isHidden())
-            shell.FermeVignette(1, 1950);
-    }
+    shell.fermeVignettesOuvertes();
     shell.SortieAv98();
     shell.SortieAprop();
     shell.SortieAv04();
@@ -246,10 +231,7 @@ void Av04::OuvreConstructionMenus() {
 }
 
 void Av04::FermeBarre() {
-    ShellModule& shell = shell_;
-    shell.SortieAv04();
-    if (!shell.plieDansTray())
-        shell.OuvreMenu();
+    shell_.FermeArrimee(QStringLiteral("av04"));
 }
 
 bool Av04::eventFilter(QObject* watched, QEvent* e) {

@@ -45,7 +45,6 @@ class Av04 : public QWidget {
     Ti02* ti02_ = nullptr;
     QScrollArea* defilement_ = nullptr;
     Panneau3D* Fond_ = nullptr;
-    BoitePicture* Picture2_ = nullptr;
     BoutonImage* SSCommand10_ = nullptr;
     std::vector<BoitePicture*> Ico_; // Ico(0) is the hidden template
     std::vector<QLabel*> Titre_;

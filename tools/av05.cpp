@@ -2,17 +2,19 @@
 
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/picturefile.h"
 #include "platform/profilestore.h"
 #include "platform/winvalues.h"
 #include "shell/ecritureparametres.h"
-#include "shell/fenetreprincipale.h"
+#include "shell/habillage.h"
 #include "shell/schemaparametres.h"
 #include "shell/shellmodule.h"
 #include "tools/constructionmenus.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
-#include "widgets/entreeactivation.h"
+#include "widgets/cadrearrime.h"
 #include "widgets/panneau3d.h"
+#include "widgets/peinture.h"
 #include "widgets/selectiontexte.h"
 #include "widgets/twips.h"
 
@@ -58,21 +60,13 @@ BoutonImage* bouton(QWidget* parent, const char* nom, const QImage& image, int g
     b->setRaised(true);
     return b;
 }
-
-void peindre(QWidget* w, const QColor& couleur) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, couleur);
-    palette.setColor(QPalette::Button, couleur);
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
-}
 } // namespace
 
 Av05::Av05(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell) {
     setObjectName(QStringLiteral("av05"));
     setWindowTitle(QStringLiteral("Varnotek"));
-    new EntreeActivation(this, [this] {
+    auto* cadre = new CadreArrime(this, [this] {
         ShellModule& s = shell_;
         s.SortieAv04();
         s.EntreeAv05();
@@ -87,12 +81,8 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Twips::place(SSPanel1_, 210, 120, 3225, 315);
     SSPanel1_->setCaption(QStringLiteral("Construction menus outils"));
 
-    Picture2_ = new BoitePicture(Fond_);
-    Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Twips::place(Picture2_, 3450, 60, 195, 195);
-    Picture2_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
-    Picture2_->setCursor(Artwork::pointer());
-    connect(Picture2_, &BoitePicture::clicked, this, &Av05::FermeConstruction);
+    cadre->boiteFermeture(Fond_, 3450, 60, QPixmap::fromImage(Artwork::closePicture()),
+                          Artwork::pointer(), [this] { FermeConstruction(); });
 
     QFont grande(QStringLiteral("Tahoma"));
     grande.setPointSizeF(9.75);
@@ -119,7 +109,7 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     PicIco_->setObjectName(QStringLiteral("PicIco"));
     Twips::place(PicIco_, 160, 410, 480, 480);
     PicIco_->setScaledContents(true);
-    peindre(PicIco_, QColor(224, 224, 224));
+    Peinture::fond(PicIco_, QColor(224, 224, 224), {QPalette::Window, QPalette::Button});
     PicIco_->setCursor(Artwork::pointer());
     connect(PicIco_, &BoitePicture::clicked, this, &Av05::RechercheIcone);
 
@@ -187,17 +177,13 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Sac_->hide();
 
     // The load.
-    int haut = 0;
-    if (FenetrePrincipale* principale = shell_.principale()) {
-        const QWidget* fenetre = principale->fenetre();
-        haut = WinValues::pixelsToTwips(fenetre->y() + fenetre->height());
-    }
-    setGeometry(Twips::rect(shell_.screenWidthTwips(), haut, 3720, 4500));
+    resize(Twips::px(3720), Twips::px(4500));
+    shell_.placeSousPrincipale(this);
     for (Panneau3D* panneau : {Fond_, Champs_, SSPanel1_})
         panneau->setBackgroundFromText(shell_.parametres.CouleurFond);
     if (const auto couleur = WinValues::colourFromText(shell_.parametres.CouleurFond)) {
         for (QRadioButton* option : Qtype_)
-            peindre(option, *couleur);
+            Peinture::fond(option, *couleur, {QPalette::Window, QPalette::Button});
     }
     ComboIni();
     NbOutilsAuChargement_ = shell_.NbOutils;
@@ -222,9 +208,9 @@ void Av05::montreType(bool programme) {
 }
 
 void Av05::montreIcone(const QString& fichier, bool repli) {
-    const QPixmap picture(fichier);
+    const QImage picture = PictureFile::read(fichier);
     if (!picture.isNull())
-        PicIco_->setPixmap(picture);
+        PicIco_->setPixmap(QPixmap::fromImage(picture));
     else if (repli)
         PicIco_->setPixmap(Sac_->pixmap());
 }
@@ -264,7 +250,7 @@ void Av05::RechercheIcone() {
     Parametres& p = shell_.parametres;
     const QFileInfo dossier(p.RepIcones);
     if (p.RepIcones.trimmed().isEmpty() || !dossier.isDir() || !dossier.isReadable())
-        p.RepIcones = shell_.programFile(QStringLiteral("icones"));
+        p.RepIcones = Habillage::dossierIcones(shell_.environment().programFolder);
     Dialogs::FileRequest demande;
     demande.title = QStringLiteral("Recherche icône");
     demande.filter = QStringLiteral("Icône (*.ico)|*.ico");
@@ -346,13 +332,11 @@ void Av05::EnregistreMenus() {
         }
     }
     SSCommand2_->hide();
-    ShellModule& shell = shell_; // the slide-out unloads this window
-    shell.SortieAv05();
-    shell.showWindow(QStringLiteral("av04"));
+    FermeConstruction();
 }
 
 void Av05::FermeConstruction() {
-    ShellModule& shell = shell_;
+    ShellModule& shell = shell_; // the slide-out unloads this window
     shell.SortieAv05();
     shell.showWindow(QStringLiteral("av04"));
 }

@@ -46,7 +46,6 @@ class Av05 : public QWidget {
 
     Panneau3D* Fond_ = nullptr;
     Panneau3D* SSPanel1_ = nullptr;
-    BoitePicture* Picture2_ = nullptr;
     QLabel* Label1_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     Panneau3D* Champs_ = nullptr;

@@ -1,5 +1,7 @@
 #include "widgets/selectiontexte.h"
 
+#include "platform/winvalues.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -39,16 +41,6 @@ class FiltreFocus : public QObject {
 
 } // namespace
 
-QString SelectionTexte::sansEspaces(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte.at(debut) == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 void SelectionTexte::applique(QString& champActif) {
     applique(QApplication::focusWidget(), champActif);
 }
@@ -57,17 +49,17 @@ void SelectionTexte::applique(QWidget* controle, QString& champActif) {
     if (!controle)
         return;
     if (auto* ligne = qobject_cast<QLineEdit*>(controle)) {
-        const QString texte = sansEspaces(ligne->text());
+        const QString texte = WinValues::trim(ligne->text());
         if (texte != ligne->text())
             ligne->setText(texte);
         ligne->selectAll();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(controle)) {
-        const QString texte = sansEspaces(plain->toPlainText());
+        const QString texte = WinValues::trim(plain->toPlainText());
         if (texte != plain->toPlainText())
             plain->setPlainText(texte);
         plain->selectAll();
     } else if (auto* riche = qobject_cast<QTextEdit*>(controle)) {
-        const QString texte = sansEspaces(riche->toPlainText());
+        const QString texte = WinValues::trim(riche->toPlainText());
         if (texte != riche->toPlainText())
             riche->setPlainText(texte);
         riche->selectAll();

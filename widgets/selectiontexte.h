@@ -17,7 +17,4 @@ class SelectionTexte {
     // Runs the procedure every time the box takes the focus from another control or window, not
     // when its own context menu gives it back. champActif must outlive the box.
     static void surPriseDeFocus(QWidget* boite, QString& champActif);
-
-    // The text without the space characters at its very start and end (other blanks stay).
-    static QString sansEspaces(const QString& texte);
 };

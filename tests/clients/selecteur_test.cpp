@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 void PrintTo(const QString& texte, std::ostream* os) {
@@ -330,6 +332,21 @@ TEST_F(SelecteurTest, OkOfTimeSpentMakesCardAndFoldersAndShowsTheStopwatch) {
     // The card list is read again: the new client is listed at the next letter.
     clic(u("Lance(1)"));
     EXPECT_TRUE(textes(combo1()).contains(u("Neuf Client Second")));
+}
+
+// A named pipe in place of the skin's header picture never holds the stopwatch's start: it
+// starts on its own background.
+TEST_F(SelecteurTest, PipeInPlaceOfTheSkinsHeaderNeverHoldsTheStopwatch) {
+    ASSERT_TRUE(QFile::remove(env.file(u("skin/fond.bmp"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(env.file(u("skin/fond.bmp"))).constData(), 0600), 0);
+    clic(u("Lance(1)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("Dupont Jean"));
+    QTest::keyClicks(combo2()->lineEdit(), u("Bail"));
+    clic(u("SSCommand3"));
+    QWidget* av02 = shell.findWindow(u("av02"));
+    ASSERT_TRUE(av02);
+    EXPECT_TRUE(av02->isVisible());
+    EXPECT_TRUE(static_cast<FauxAv02*>(av02)->fond.isNull());
 }
 
 TEST_F(SelecteurTest, OkOfClientCardSetsTheCardRequestAndMakesNoMatterFolder) {

@@ -14,7 +14,10 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,6 +25,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -317,6 +322,20 @@ TEST(Av98, ChoosingASkinFillsTheSwatchAndShowsTheButtonOnlyForAnotherSkin) {
     f.clique("SSCommand6");
     EXPECT_EQ(f.module->parametres.RepSkin, f.env.file("prog/skins/BLEU"));
     EXPECT_EQ(f.module->parametres.CouleurFond, "16711680");
+}
+
+// A named pipe among a skin's pictures never holds the preview: the other pictures show.
+TEST(Av98, PipeInASkinLeavesItsPictureAndShowsTheOthers) {
+    Prefs f;
+    QImage rouge(40, 20, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    ASSERT_TRUE(rouge.save(f.env.file("prog/skins/BLEU/bouton1.bmp"), "BMP"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(f.env.file("prog/skins/BLEU/fond.bmp")).constData(), 0600),
+              0);
+    ASSERT_TRUE(f.ouvre());
+    f.choisit("Combo2", 0); // BLEU
+    EXPECT_EQ(f.c<QLabel>("Picture4")->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_TRUE(f.c<QLabel>("Image2")->pixmap().isNull());
 }
 
 // The skin's apply re-dresses the main window without changing whether it is open or folded.

@@ -191,3 +191,18 @@ TEST(ChargeSkin, AppliedAgainKeepsTheWindowOpenOrFolded) {
     QTest::mouseClick(onglet, Qt::LeftButton);
     EXPECT_FALSE(av01->estFermee());
 }
+
+// The program folder was moved after its first start: the skin and icons folders recorded in
+// the settings are gone, and the program's own ones are used.
+TEST(ChargeSkin, MovedProgramFolderKeepsItsSkinAndIcons) {
+    Av01Fixture f;
+    const QString rep = skinIncomplet(f);
+    f.env.makeFolder("prog/icones");
+    Av01* av01 = f.charge({"[General]", "Tempo=0", "Skins=/ancien/dossier/skins/BLEU",
+                           "Icones=/ancien/dossier/icones"});
+    ASSERT_NE(av01, nullptr);
+    EXPECT_EQ(f.module->parametres.RepSkin, rep);
+    EXPECT_EQ(f.module->parametres.RepIcones, f.env.file("prog/icones"));
+    EXPECT_EQ(Av01Fixture::controle<BoitePicture>(av01, "Picture1")->picture().size(),
+              QSize(300, 90));
+}

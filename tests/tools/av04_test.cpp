@@ -7,12 +7,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 // Stands in for the web browser's library: counts its windows and the addresses sent.
 class NavigateurFaux : public QWidget, public NavigateurInterne {
@@ -283,3 +286,14 @@ TEST_F(Av04Test, CaseDeFermeture) {
 }
 
 #include "av04_test.moc"
+
+// An entry's icon that is a named pipe: the bar opens with the program's icon in its place.
+TEST_F(Av04Test, IconeTubeNeBloquePas) {
+    const QString tube = env.file("tube.ico");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ecritIni("[Choix1]\r\nIcone=" + tube.toUtf8() +
+             "\r\nTitre=T\r\nCommande=/bin/x\r\nType=exe\r\n");
+    Av04* bar = ouvre();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(enfant<QLabel>(bar, "Ico(1)")->pixmap().isNull());
+}

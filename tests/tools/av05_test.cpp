@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kDonnees = QStringLiteral(VARNOTEK_TOOLS_TEST_DATA);
@@ -353,4 +355,17 @@ TEST_F(Av05Test, EnregistrementRefuseDitPourquoi) {
     clique("SSCommand2");
     EXPECT_EQ(dialogues.messages.size(), 1);
     EXPECT_EQ(module->findWindow("av05"), nullptr);
+}
+
+// An entry whose icon is a named pipe, listed then picked again: the builder shows the stand-by
+// picture and goes on, instead of waiting on the pipe for good.
+TEST_F(Av05Test, IconeTubeNeBloquePas) {
+    const QString tube = env.file("tube.ico");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ouvre("[Choix1]\r\nIcone=" + tube.toUtf8() + "\r\nTitre=T\r\nCommande=/bin/x\r\nType=exe\r\n");
+    choisit("Choix1");
+    EXPECT_FALSE(c<QLabel>("PicIco")->pixmap().isNull()) << "the stand-by picture";
+    dialogues.fichiers << tube;
+    clique("PicIco");
+    EXPECT_EQ(c<QLineEdit>("Text1")->text(), tube);
 }
