@@ -1,24 +1,45 @@
 #include "clients/listeclients.h"
 
 #include "clients/nomclient.h"
+#include "platform/ordrefrancais.h"
+#include "platform/parcoursdossiers.h"
 
-#include <QDir>
+#include <utility>
+#include <vector>
 
-#include <algorithm>
+namespace {
+
+bool finitParVcf(const QByteArray& nom) {
+    return nom.size() > 4 && nom.right(4).toLower() == ".vcf";
+}
+
+} // namespace
 
 std::optional<QString> ListeClients::NomListe(const QString& fichier) {
     const qsizetype extension = fichier.indexOf(QLatin1String(".vcf"), 0, Qt::CaseInsensitive);
     return NomClient::NomAffiche(extension < 0 ? fichier : fichier.left(extension));
 }
 
-void ListeClients::relit(const QString& repFiches) {
-    QDir dossier(repFiches);
-    dossier.setNameFilters({QStringLiteral("*.vcf")});
-    QStringList fichiers = dossier.entryList(QDir::Files, QDir::Unsorted);
-    std::sort(fichiers.begin(), fichiers.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    prend(fichiers);
+bool ListeClients::relit(const QString& repFiches) {
+    affiches_.clear();
+    const auto entrees = ParcoursDossiers::entrees(repFiches);
+    if (!entrees)
+        return false;
+    // Each card's file name and display name, made here once: a letter only picks among them.
+    std::vector<std::pair<QString, QString>> cartes;
+    cartes.reserve(entrees->size());
+    for (const ParcoursDossiers::Entree& e : *entrees) {
+        if (e.genre != ParcoursDossiers::Genre::Fichier || !finitParVcf(e.nom))
+            continue;
+        QString fichier = ParcoursDossiers::texte(e.nom);
+        if (auto affiche = NomListe(fichier))
+            cartes.emplace_back(std::move(fichier), std::move(*affiche));
+    }
+    OrdreFrancais::trie(cartes, [](const auto& carte) { return carte.first; });
+    affiches_.reserve(static_cast<qsizetype>(cartes.size()));
+    for (auto& carte : cartes)
+        affiches_ << std::move(carte.second);
+    return true;
 }
 
 void ListeClients::prend(const QStringList& fichiers) {
