@@ -74,3 +74,18 @@ bench_median() {
   cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
   if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+
+# bench_callgrind <title> <output> <program> [arguments...]: runs the program under valgrind's
+# callgrind until its window "<title>" is mapped, lets it settle a second, stops it and prints
+# the instructions it ran (load-independent, unlike the times). Nothing printed when it fails.
+bench_callgrind() {
+  local title=$1 out=$2 pid
+  shift 2
+  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1) &
+  pid=$!
+  timeout 600 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null 2>&1 || true
+  sleep 1
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  sed -n 's/^totals: *//p' "$out" 2>/dev/null | head -n 1
+}
