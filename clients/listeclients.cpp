@@ -22,6 +22,7 @@ std::optional<QString> ListeClients::NomListe(const QString& fichier) {
 
 bool ListeClients::relit(const QString& repFiches) {
     affiches_.clear();
+    range();
     const auto entrees = ParcoursDossiers::entrees(repFiches);
     if (!entrees)
         return false;
@@ -39,6 +40,7 @@ bool ListeClients::relit(const QString& repFiches) {
     affiches_.reserve(static_cast<qsizetype>(cartes.size()));
     for (auto& carte : cartes)
         affiches_ << std::move(carte.second);
+    range();
     return true;
 }
 
@@ -49,18 +51,24 @@ void ListeClients::prend(const QStringList& fichiers) {
         if (auto affiche = NomListe(fichier))
             affiches_ << *affiche;
     }
+    range();
+}
+
+void ListeClients::range() {
+    for (QStringList& lettre : parLettre_)
+        lettre.clear();
+    parLettre_[0] = affiches_;
+    for (const QString& affiche : affiches_) {
+        if (affiche.isEmpty())
+            continue;
+        const char16_t premiere = affiche.front().toLower().unicode();
+        if (premiere >= u'a' && premiere <= u'z')
+            parLettre_[static_cast<std::size_t>(premiere - u'a' + 1)] << affiche;
+    }
 }
 
 QStringList ListeClients::clients(int index) const {
-    if (index == 0)
-        return affiches_;
-    if (index < 1 || index > 26)
+    if (index < 0 || index > 26)
         return {};
-    const QChar lettre(u'a' + (index - 1));
-    QStringList choisis;
-    for (const QString& affiche : affiches_) {
-        if (!affiche.isEmpty() && affiche.front().toLower() == lettre)
-            choisis << affiche;
-    }
-    return choisis;
+    return parLettre_[static_cast<std::size_t>(index)];
 }

@@ -2,12 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // The card list of the main window (File1), as data: the clients that the card files of the
 // client-cards folder name, their display names made once when the folder is read. The folder
 // is read only when asked (at the main window's load and after a card stub is made); a letter
-// then picks its clients from what was read.
+// then takes its clients, picked among them at that reading.
 class ListeClients {
   public:
     // Reads the visible files of the folder whose names end with ".vcf" in any case, in French
@@ -24,5 +25,9 @@ class ListeClients {
     static std::optional<QString> NomListe(const QString& fichier);
 
   private:
+    // Each letter's clients are picked once, as the list is read: index 0 is every client.
+    void range();
+
     QStringList affiches_;
+    std::array<QStringList, 27> parLettre_;
 };
