@@ -16,7 +16,18 @@ bool finitParVcf(const QByteArray& nom) {
 } // namespace
 
 std::optional<QString> ListeClients::NomListe(const QString& fichier) {
-    const qsizetype extension = fichier.indexOf(QLatin1String(".vcf"), 0, Qt::CaseInsensitive);
+    // The first ".vcf" in any case; looked for by hand, since this runs for every card of the
+    // practice at each reading.
+    qsizetype extension = -1;
+    for (qsizetype i = fichier.indexOf(QLatin1Char('.')); i >= 0 && i + 3 < fichier.size();
+         i = fichier.indexOf(QLatin1Char('.'), i + 1)) {
+        if ((fichier[i + 1] == u'v' || fichier[i + 1] == u'V') &&
+            (fichier[i + 2] == u'c' || fichier[i + 2] == u'C') &&
+            (fichier[i + 3] == u'f' || fichier[i + 3] == u'F')) {
+            extension = i;
+            break;
+        }
+    }
     return NomClient::NomAffiche(extension < 0 ? fichier : fichier.left(extension));
 }
 

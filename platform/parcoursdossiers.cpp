@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -129,6 +131,10 @@ std::vector<QByteArray> ParcoursDossiers::sousDossiers(const QByteArray& dossier
 }
 
 QString ParcoursDossiers::texte(const QByteArray& nom) {
+    // Most names are plain ASCII: read without a decoder.
+    if (std::all_of(nom.begin(), nom.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(nom);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texte = utf8.decode(nom);
     if (!utf8.hasError())
