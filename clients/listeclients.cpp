@@ -34,23 +34,27 @@ std::optional<QString> ListeClients::NomListe(const QString& fichier) {
 bool ListeClients::relit(const QString& repFiches) {
     affiches_.clear();
     range();
-    const auto entrees = ParcoursDossiers::entrees(repFiches);
-    if (!entrees)
-        return false;
-    // Each card's file name and display name, made here once: a letter only picks among them.
-    std::vector<std::pair<QString, QString>> cartes;
-    cartes.reserve(entrees->size());
-    for (const ParcoursDossiers::Entree& e : *entrees) {
-        if (e.genre != ParcoursDossiers::Genre::Fichier || !finitParVcf(e.nom))
-            continue;
-        QString fichier = ParcoursDossiers::texte(e.nom);
-        if (auto affiche = NomListe(fichier))
-            cartes.emplace_back(std::move(fichier), std::move(*affiche));
+    // The card files' names, then in their order each display name, made here once: a letter
+    // only picks among them. Each step lets go of what the next no longer needs, so that a
+    // practice of 100,000 cards never holds several copies of its names.
+    std::vector<QString> fichiers;
+    {
+        const auto entrees = ParcoursDossiers::entrees(repFiches);
+        if (!entrees)
+            return false;
+        fichiers.reserve(entrees->size());
+        for (const ParcoursDossiers::Entree& e : *entrees) {
+            if (e.genre == ParcoursDossiers::Genre::Fichier && finitParVcf(e.nom))
+                fichiers.push_back(ParcoursDossiers::texte(e.nom));
+        }
     }
-    OrdreFrancais::trie(cartes, [](const auto& carte) { return carte.first; });
-    affiches_.reserve(static_cast<qsizetype>(cartes.size()));
-    for (auto& carte : cartes)
-        affiches_ << std::move(carte.second);
+    OrdreFrancais::trie(fichiers, [](const QString& fichier) { return fichier; });
+    affiches_.reserve(static_cast<qsizetype>(fichiers.size()));
+    for (QString& fichier : fichiers) {
+        if (auto affiche = NomListe(fichier))
+            affiches_ << std::move(*affiche);
+        fichier = QString();
+    }
     range();
     return true;
 }

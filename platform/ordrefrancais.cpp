@@ -1,6 +1,5 @@
 #include "platform/ordrefrancais.h"
 
-#include <QCollatorSortKey>
 #include <QLocale>
 
 const QCollator& OrdreFrancais::collateur() {
@@ -15,16 +14,12 @@ bool OrdreFrancais::avant(const QString& a, const QString& b) {
 }
 
 std::vector<std::size_t> OrdreFrancais::rangs(const std::vector<QString>& textes) {
-    std::vector<QCollatorSortKey> cles;
-    cles.reserve(textes.size());
-    for (const QString& t : textes)
-        cles.push_back(collateur().sortKey(t));
+    // Compared two by two rather than through collation keys: the collator skips the part
+    // two names share, and 100,000 keys would weigh some ten megabytes while the list sorts.
     std::vector<std::size_t> ordre(textes.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
-        const int c = cles[a].compare(cles[b]);
-        return c != 0 ? c < 0 : textes[a] < textes[b];
-    });
+    std::sort(ordre.begin(), ordre.end(),
+              [&textes](std::size_t a, std::size_t b) { return avant(textes[a], textes[b]); });
     return ordre;
 }
 

@@ -17,9 +17,8 @@ class OrdreFrancais {
 
     static bool avant(const QString& a, const QString& b);
 
-    // Sorts the elements by the text that `texte` gives of each. Each text is turned into its
-    // collation key once, so that a list of 100,000 names sorts in a few comparisons of keys.
-    // Texts that collate alike keep a fixed order (by their characters).
+    // Sorts the elements by the text that `texte` gives of each, each text made once. Texts
+    // that collate alike keep a fixed order (by their characters).
     template <typename T, typename Texte> static void trie(std::vector<T>& elements, Texte texte) {
         std::vector<QString> textes;
         textes.reserve(elements.size());
