@@ -4,7 +4,8 @@
 # the wall time from the start to the mapped main window, the peak resident memory and the
 # processor time of the whole run (start, then SETTLE_MS of idle: work left for after the map
 # is counted there). With CALLGRIND=1, one run of each under valgrind's callgrind gives the
-# instructions of the whole run, which the machine's load does not change.
+# instructions from the start until the program is idle after its map, which the machine's load
+# does not change.
 #
 #   bench/grandcabinet.sh [build-folder] [runs] [cards] [folders]
 #   (defaults: build, 21, 100000, 20000)
@@ -88,6 +89,6 @@ if [ "${CALLGRIND:-0}" = 1 ]; then
   g_ir=$(bench_callgrind Varnotek "$work/callgrind.grand" "$work/grand/varnotek")
   v_ir=$(bench_callgrind Varnotek "$work/callgrind.vide" "$work/bin/varnotek")
   awk -v g="${g_ir:-0}" -v v="${v_ir:-0}" 'BEGIN {
-    printf "callgrind, start and 1 s after the map: large %.1f M instructions, empty %.1f M: %.2f x\n",
-      g / 1e6, v / 1e6, v > 0 ? g / v : 0 }'
+    printf "callgrind, start to the map and the work after it: large %.1f M instructions, empty %.1f M: %.2f x\n",
+      g / 1e6, v / 1e6, (v > 0 ? g / v : 0) }'
 fi

@@ -62,6 +62,6 @@ if [ "${CALLGRIND:-0}" = 1 ]; then
   q_ir=$(bench_callgrind "Fiche Client" "$work/callgrind.quillet" "$work/bin/quillet" "$carte")
   m_ir=$(bench_callgrind Minimal "$work/callgrind.minimal" "$minimal")
   awk -v q="${q_ir:-0}" -v m="${m_ir:-0}" 'BEGIN {
-    printf "callgrind, start and 1 s after the map: quillet %.1f M instructions, minimal %.1f M: %.2f x\n",
-      q / 1e6, m / 1e6, m > 0 ? q / m : 0 }'
+    printf "callgrind, start to the map and the work after it: quillet %.1f M instructions, minimal %.1f M: %.2f x\n",
+      q / 1e6, m / 1e6, (m > 0 ? q / m : 0) }'
 fi

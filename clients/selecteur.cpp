@@ -4,6 +4,7 @@
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
 #include "images/artwork.h"
+#include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/shellmodule.h"
@@ -407,6 +408,7 @@ void Selecteur::ChargeDossiers() {
     if (FenetrePrincipale* principale = module_.principale();
         principale && principale->pointeDir1(chemin))
         dossiers = principale->Dir1Dossiers();
+    OrdreFrancais::trie(dossiers);
     dossiers << kNouveauDossier;
     remplit(Combo2_, dossiers);
     videSaisie(Combo2_);

@@ -1,7 +1,6 @@
 #include "platform/parcoursdossiers.h"
 
 #include "platform/descripteur.h"
-#include "platform/ordrefrancais.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -111,7 +110,6 @@ std::optional<QStringList> ParcoursDossiers::nomsDesDossiers(const QString& doss
         if (e.genre != Genre::Fichier)
             noms << texte(e.nom);
     }
-    OrdreFrancais::trie(noms);
     return noms;
 }
 

@@ -28,7 +28,7 @@ class ParcoursDossiers {
     static std::optional<std::vector<Entree>> entrees(const QString& dossier);
 
     // The names of the folders (and links to folders) lying directly in a folder, as the user
-    // reads them, in French order; nullopt when the folder cannot be read.
+    // reads them, in the system's order; nullopt when the folder cannot be read.
     static std::optional<QStringList> nomsDesDossiers(const QString& dossier);
 
     // True when the path names a folder that can be read.

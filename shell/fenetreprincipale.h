@@ -35,7 +35,8 @@ class FenetrePrincipale {
     // "/"; empty when it could not be read. The selector reads the cards themselves.
     virtual QString File1() const = 0;
     // The hidden folder list Dir1: the folder it is pointed at, with a trailing "/" (empty when
-    // none could be read), and the names of the folders lying in it when it was last pointed
+    // none could be read), and the names of the folders lying in it, in the system's order,
+    // when it was last pointed
     // or refreshed. Pointing it reads the folder again; a folder that cannot be read leaves
     // the list as it was and gives false.
     virtual QString Dir1() const = 0;

@@ -196,8 +196,10 @@ TEST(DossiersClients, ClientAndMatterFoldersAndPaths) {
     ASSERT_TRUE(QDir(client).mkpath(u("appel/profond")));
     QFile fichier(client + u("Temps_Passés.prn"));
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    EXPECT_EQ(ParcoursDossiers::nomsDesDossiers(client),
-              QStringList({u("appel"), u("Contrat bail")}));
+    // In the system's order: the matter list sorts what it shows.
+    QStringList noms = ParcoursDossiers::nomsDesDossiers(client).value_or(QStringList());
+    noms.sort();
+    EXPECT_EQ(noms, QStringList({u("Contrat bail"), u("appel")}));
     EXPECT_FALSE(ParcoursDossiers::nomsDesDossiers(dossiers.dossierClient(u("Absent X"))));
 }
 
