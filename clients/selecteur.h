@@ -3,6 +3,7 @@
 #include "clients/listeclients.h"
 #include "shell/selecteurinterface.h"
 
+#include <QListWidget>
 #include <QObject>
 #include <QPointer>
 #include <QString>
