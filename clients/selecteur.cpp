@@ -26,6 +26,8 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <optional>
+
 const QString Selecteur::kNouveauClient = QStringLiteral("<Nouveau client>");
 const QString Selecteur::kNouveauDossier = QStringLiteral("<Nouveau dossier>");
 const QString Selecteur::kChoisirClient = QStringLiteral("Vous devez choisir un client ! ");
@@ -159,7 +161,9 @@ void Selecteur::installe(FenetrePrincipale& principale) {
     NewDoss_ = principale.NewDoss();
     File1_ = ListeClients();
     File1ARelire_ = true;
-    QTimer::singleShot(0, this, [this] { litFile1SiBesoin(); });
+    // Read in the idle time right after the load, while the main window is still folded: no
+    // one waits on it then, and no wait cursor is shown.
+    QTimer::singleShot(0, this, [this] { litFile1SiBesoin(false); });
     if (!vignette0_ || !vignette1_ || !Saisie_ || !identite_ || !NewDoss_) {
         av01_ = nullptr; // not a main window we can dress
         return;
@@ -555,7 +559,7 @@ void Selecteur::relitFile1() {
     litFile1SiBesoin();
 }
 
-void Selecteur::litFile1SiBesoin() {
+void Selecteur::litFile1SiBesoin(bool attenteVisible) {
     if (!File1ARelire_)
         return;
     File1ARelire_ = false;
@@ -566,7 +570,9 @@ void Selecteur::litFile1SiBesoin() {
         return;
     }
     // A practice's tens of thousands of cards on a file server take a moment.
-    const CurseurAttente attente;
+    std::optional<CurseurAttente> attente;
+    if (attenteVisible)
+        attente.emplace();
     File1_.relit(dossier);
 }
 

@@ -60,7 +60,8 @@ class Selecteur : public QObject, public SelecteurInterface {
     void afficheErreur(const QString& message);
     void ajouteClients(int index);
     void relitFile1();
-    void litFile1SiBesoin();
+    // Reads the card list when it is due; the wait cursor shows while a user waits on it.
+    void litFile1SiBesoin(bool attenteVisible = true);
     void rafraichitDir1();
     void hauteurPrincipale(int twips);
     int hauteurEntete() const;
