@@ -20,16 +20,8 @@ cartes=${3:-100000}
 dossiers=${4:-20000}
 settle_ms=${SETTLE_MS:-500}
 
-probe=$build/bench/startup/startup_probe
-for f in "$probe" "$build/bin/varnotek"; do
-  if [ ! -x "$f" ]; then
-    echo "missing $f: build the tree first (cmake --build $build)" >&2
-    exit 2
-  fi
-done
-
 source "$root/bench/session.sh"
-bench_session "$build"
+bench_start "$build" "$build/bin/varnotek"
 
 run() { bench_run "$probe" "$settle_ms" "$@"; }
 

@@ -8,6 +8,22 @@
 # A window with child widgets meets that cost before its window is mapped, the minimal
 # program, which has none, after it. NO_SESSION_BUS=1 measures without it.
 
+# bench_start <build folder> [needed files...]: sets probe and minimal (the start-up probe and the
+# minimal Qt program), stops when the build lacks them or a needed file, then opens the session.
+bench_start() {
+  local build=$1 f
+  shift
+  probe=$build/bench/startup/startup_probe
+  minimal=$build/bench/startup/startup_minimal
+  for f in "$probe" "$minimal" "$@"; do
+    if [ ! -e "$f" ]; then
+      echo "missing $f: build the tree first (cmake --build $build)" >&2
+      exit 2
+    fi
+  done
+  bench_session "$build"
+}
+
 # bench_session <build folder>: sets work (a temporary folder removed on exit, the programs in
 # work/bin) and bus (how the programs reach a session bus), and exports the display and folders.
 bench_session() {
