@@ -14,18 +14,9 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-10}
 settle_ms=${SETTLE_MS:-500}
 
-probe=$build/bench/startup/startup_probe
-minimal=$build/bench/startup/startup_minimal
 navigateur=$build/bench/navigateur/navigateur_bench
-for f in "$probe" "$minimal" "$navigateur" "$build/bin/varnotek" "$build/bin/varnotek_web.so"; do
-  if [ ! -e "$f" ]; then
-    echo "missing $f: build the tree first (cmake --build $build)" >&2
-    exit 2
-  fi
-done
-
 source "$root/bench/session.sh"
-bench_session "$build"
+bench_start "$build" "$navigateur" "$build/bin/varnotek" "$build/bin/varnotek_web.so"
 
 run() { bench_run "$probe" "$settle_ms" "$@"; }
 

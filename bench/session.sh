@@ -8,6 +8,22 @@
 # A window with child widgets meets that cost before its window is mapped, the minimal
 # program, which has none, after it. NO_SESSION_BUS=1 measures without it.
 
+# bench_start <build folder> [needed files...]: sets probe and minimal (the start-up probe and the
+# minimal Qt program), stops when the build lacks them or a needed file, then opens the session.
+bench_start() {
+  local build=$1 f
+  shift
+  probe=$build/bench/startup/startup_probe
+  minimal=$build/bench/startup/startup_minimal
+  for f in "$probe" "$minimal" "$@"; do
+    if [ ! -e "$f" ]; then
+      echo "missing $f: build the tree first (cmake --build $build)" >&2
+      exit 2
+    fi
+  done
+  bench_session "$build"
+}
+
 # bench_session <build folder>: sets work (a temporary folder removed on exit, the programs in
 # work/bin) and bus (how the programs reach a session bus), and exports the display and folders.
 bench_session() {
@@ -73,4 +89,32 @@ bench_run() {
 bench_median() {
   cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
   if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# bench_idle <pid>: waits until the process uses less than a twentieth of a core over a second
+# (or has ended): the work it left for after its window's map is then done.
+bench_idle() {
+  local a b
+  for _ in $(seq 900); do
+    a=$(awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null) || return 0
+    sleep 1
+    b=$(awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ $((b - a)) -lt 5 ] && return 0
+  done
+}
+
+# bench_callgrind <title> <output> <program> [arguments...]: runs the program under valgrind's
+# callgrind until its window "<title>" is mapped and the work it left for after the map is done,
+# stops it and prints the instructions it ran (load-independent, unlike the times). Nothing
+# printed when it fails.
+bench_callgrind() {
+  local title=$1 out=$2 pid
+  shift 2
+  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1) &
+  pid=$!
+  timeout 600 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null 2>&1 || true
+  bench_idle "$pid"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  sed -n 's/^totals: *//p' "$out" 2>/dev/null | head -n 1 || true
 }

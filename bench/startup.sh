@@ -17,17 +17,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-10}
 settle_ms=${SETTLE_MS:-500}
 
-probe=$build/bench/startup/startup_probe
-minimal=$build/bench/startup/startup_minimal
-for f in "$probe" "$minimal" "$build/bin/varnotek"; do
-  if [ ! -x "$f" ]; then
-    echo "missing $f: build the tree first (cmake --build $build)" >&2
-    exit 2
-  fi
-done
-
 source "$root/bench/session.sh"
-bench_session "$build"
+bench_start "$build" "$build/bin/varnotek"
 
 run() { bench_run "$probe" "$settle_ms" "$@"; }
 

@@ -1,5 +1,7 @@
 #include "clients/arbredossiers.h"
 
+#include "platform/parcoursdossiers.h"
+
 #include <QHash>
 
 namespace {
@@ -9,33 +11,43 @@ const QLatin1Char kSlash('/');
 ArbreDossiers::ArbreDossiers(const QString& cheminClient, const QString& dossier)
     : cheminClient_(cheminClient) {
     QString racine = cheminClient;
-    noeuds_.push_back({Epluche(racine), QString(), -1});
+    noeuds_.push_back({Epluche(racine), QString(), QByteArray(), -1});
     if (!dossier.isEmpty())
-        noeuds_.push_back({dossier, dossier, 0});
+        noeuds_.push_back({dossier, dossier, ParcoursDossiers::octets(dossier), 0});
 }
 
 QString ArbreDossiers::dossierAScanner() const {
     return cheminClient_ + noeuds_.back().chemin;
 }
 
-void ArbreDossiers::AjouteRep(const QStringList& list1) {
-    QHash<QString, int> parChemin;
-    parChemin.reserve(list1.size() + 2);
+void ArbreDossiers::AjouteRep(const std::vector<ListageDossiers::Entree>& list1) {
+    // Folders are told apart by their bytes: two names may read alike.
+    QHash<QByteArray, int> parChemin;
+    parChemin.reserve(static_cast<qsizetype>(list1.size()) + 2);
     for (int i = 0; i < static_cast<int>(noeuds_.size()); ++i)
-        parChemin.insert(noeuds_[static_cast<std::size_t>(i)].chemin, i);
-    noeuds_.reserve(noeuds_.size() + static_cast<std::size_t>(list1.size()));
-    for (const QString& entree : list1) {
-        if (entree.isEmpty() || parChemin.contains(entree))
+        parChemin.insert(noeuds_[static_cast<std::size_t>(i)].octets, i);
+    noeuds_.reserve(noeuds_.size() + list1.size());
+    for (const ListageDossiers::Entree& entree : list1) {
+        if (entree.octets.isEmpty() || parChemin.contains(entree.octets))
             continue;
-        const qsizetype barre = entree.lastIndexOf(kSlash);
-        const QString parent = barre < 0 ? QString() : entree.left(barre);
-        const auto trouve = parChemin.constFind(parent);
+        const qsizetype barre = entree.octets.lastIndexOf('/');
+        const auto trouve =
+            parChemin.constFind(barre < 0 ? QByteArray() : entree.octets.left(barre));
         if (trouve == parChemin.constEnd())
             continue;
         const int index = static_cast<int>(noeuds_.size());
-        noeuds_.push_back({entree.mid(barre + 1), entree, *trouve});
-        parChemin.insert(entree, index);
+        const qsizetype barreTexte = entree.texte.lastIndexOf(kSlash);
+        noeuds_.push_back({entree.texte.mid(barreTexte + 1), entree.texte, entree.octets, *trouve});
+        parChemin.insert(entree.octets, index);
     }
+}
+
+void ArbreDossiers::AjouteRep(const QStringList& list1) {
+    std::vector<ListageDossiers::Entree> entrees;
+    entrees.reserve(static_cast<std::size_t>(list1.size()));
+    for (const QString& chemin : list1)
+        entrees.push_back({chemin, ParcoursDossiers::octets(chemin)});
+    AjouteRep(entrees);
 }
 
 QString ArbreDossiers::dossierDe(int index) const {
@@ -44,14 +56,11 @@ QString ArbreDossiers::dossierDe(int index) const {
     return cheminClient_ + noeuds_[static_cast<std::size_t>(index)].chemin;
 }
 
-QString ArbreDossiers::DernRep(QString& nomDir) {
-    const qsizetype derniere = nomDir.lastIndexOf(kSlash);
-    if (derniere < 0)
-        return QString();
-    const qsizetype avant = derniere == 0 ? -1 : nomDir.lastIndexOf(kSlash, derniere - 1);
-    const QString parent = nomDir.mid(avant + 1, derniere - avant - 1);
-    nomDir = nomDir.mid(derniere + 1);
-    return parent;
+QByteArray ArbreDossiers::octetsDe(int index) const {
+    if (index < 0 || index >= static_cast<int>(noeuds_.size()))
+        return QByteArray();
+    return ParcoursDossiers::octets(cheminClient_) +
+           noeuds_[static_cast<std::size_t>(index)].octets;
 }
 
 QString ArbreDossiers::Epluche(QString& nomDir) {

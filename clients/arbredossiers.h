@@ -1,5 +1,8 @@
 #pragma once
 
+#include "clients/listagedossiers.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +15,10 @@
 class ArbreDossiers {
   public:
     struct Noeud {
-        QString texte;  // the folder's name
-        QString chemin; // relative to the client path, "" for the root
-        int parent;     // index of the holding node, -1 for the root
+        QString texte;     // the folder's name
+        QString chemin;    // relative to the client path, "" for the root
+        QByteArray octets; // the same path as the file system's bytes
+        int parent;        // index of the holding node, -1 for the root
     };
 
     // `cheminClient` ends with "/". A non-empty `dossier` (the chosen matter) gives the matter
@@ -28,14 +32,13 @@ class ArbreDossiers {
     // AjouteRep: a node for every entry of List1 whose holding folder has a node, in List1's
     // order; an entry whose holding folder has none is dropped, and so are the folders below
     // it. Each entry costs one look-up, whatever the size of the tree.
+    void AjouteRep(const std::vector<ListageDossiers::Entree>& list1);
     void AjouteRep(const QStringList& list1);
 
-    // The folder that a node stands for.
+    // The folder that a node stands for, as the user reads it and as the bytes that open it.
     QString dossierDe(int index) const;
+    QByteArray octetsDe(int index) const;
 
-    // The component before the last of a relative path, "" when there is one component only;
-    // `nomDir` is left holding its last component. "A/B/C" gives "B" and leaves "C".
-    static QString DernRep(QString& nomDir);
     // Drops one "/" at the end of `nomDir`, then keeps what follows its last "/"; returns that
     // last component, which `nomDir` also holds afterwards.
     static QString Epluche(QString& nomDir);

@@ -6,6 +6,8 @@
 #include "clients/programmeassocie.h"
 #include "images/artwork.h"
 #include "platform/clock.h"
+#include "platform/ordrefrancais.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/programstarter.h"
 #include "platform/winvalues.h"
 #include "shell/habillage.h"
@@ -13,6 +15,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/curseurattente.h"
 #include "widgets/outline.h"
 #include "widgets/panneau3d.h"
 #include "widgets/twips.h"
@@ -183,16 +186,22 @@ void Av03::chargeImages() {
 }
 
 void Av03::InitOutline() {
+    // Every client's folders may take seconds to walk on a file server.
+    const CurseurAttente attente;
     AffDir();
     AjouteRep();
 }
 
 void Av03::AffDir() {
-    list1_ = ListageDossiers::AffDir(arbre_.dossierAScanner(), cheminClient_);
+    listage_ = ListageDossiers::AffDir(arbre_.dossierAScanner(), cheminClient_);
+    list1_.clear();
+    list1_.reserve(static_cast<qsizetype>(listage_.size()));
+    for (const ListageDossiers::Entree& e : listage_)
+        list1_ << e.texte;
 }
 
 void Av03::AjouteRep() {
-    arbre_.AjouteRep(list1_);
+    arbre_.AjouteRep(listage_);
     const auto& modele = arbre_.noeuds();
     std::vector<QTreeWidgetItem*> noeuds(modele.size(), nullptr);
     // The nodes are made before the tree is handed to the view, which then lays it out once.
@@ -210,13 +219,22 @@ void Av03::AjouteRep() {
     AfficheDossier();
 }
 
-bool Av03::litFichiers(const QString& dossier) {
-    const QDir d(dossier);
-    if (dossier.isEmpty() || !d.exists())
+bool Av03::litFichiers(const QString& dossier, const QByteArray& octets) {
+    auto entrees = ParcoursDossiers::entrees(octets);
+    if (!entrees)
         return false;
+    std::erase_if(*entrees, [](const ParcoursDossiers::Entree& e) {
+        return e.genre != ParcoursDossiers::Genre::Fichier;
+    });
+    OrdreFrancais::trie(
+        *entrees, [](const ParcoursDossiers::Entree& e) { return ParcoursDossiers::texte(e.nom); });
     File1_->clear();
-    File1_->addItems(d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    for (const ParcoursDossiers::Entree& e : *entrees) {
+        auto* item = new QListWidgetItem(ParcoursDossiers::texte(e.nom), File1_);
+        item->setData(Qt::UserRole, e.nom);
+    }
     dossierCourant_ = dossier;
+    dossierOctets_ = octets;
     return true;
 }
 
@@ -224,7 +242,7 @@ void Av03::AfficheDossier() {
     QTreeWidgetItem* noeud = Outline1_->currentItem();
     const int index = noeud ? noeud->data(0, Qt::UserRole).toInt() : -1;
     QTreeWidgetItem* montre = Outline1_->openNode();
-    if (noeud && litFichiers(arbre_.dossierDe(index))) {
+    if (noeud && litFichiers(arbre_.dossierDe(index), arbre_.octetsDe(index))) {
         montre = noeud;
         cacheMessage();
     } else if (noeud) {
@@ -244,7 +262,7 @@ void Av03::OuvreExplorateur() {
 }
 
 QString Av03::dossierUtilisable() {
-    if (!dossierCourant_.isEmpty() && QFileInfo(dossierCourant_).isDir())
+    if (!dossierCourant_.isEmpty() && ParcoursDossiers::lisible(dossierOctets_))
         return dossierCourant_;
     montreMessage(dossierCourant_.isEmpty() ? QStringLiteral("Aucun dossier n'est affiché ! ")
                                             : QStringLiteral("Le dossier « %1 » n'existe plus ! ")

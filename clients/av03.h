@@ -57,7 +57,7 @@ class Av03 : public QWidget {
 
   private:
     void construit();
-    bool litFichiers(const QString& dossier);
+    bool litFichiers(const QString& dossier, const QByteArray& octets);
     void chargeImages();
     void montreMessage(const QString& texte);
     void cacheMessage();
@@ -70,8 +70,10 @@ class Av03 : public QWidget {
     const QString dossierChoisi_;
     const QString cheminClient_;
     ArbreDossiers arbre_;
+    std::vector<ListageDossiers::Entree> listage_;
     QStringList list1_;
     QString dossierCourant_;
+    QByteArray dossierOctets_; // the same folder as the file system's bytes
     // True while the type box handles the end of a typing.
     bool saisieFinie_ = false;
 

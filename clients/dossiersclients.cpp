@@ -5,8 +5,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace {
 const QLatin1Char kSlash('/');
 }
@@ -45,13 +43,4 @@ void DossiersClients::CreeRepDossier(const QString& clientChoisi,
         !NomClient::RefusDossier(dossierChoisi).isEmpty() || dossierChoisi.isEmpty())
         return;
     QDir().mkdir(dossierClient(clientChoisi) + dossierChoisi);
-}
-
-QStringList DossiersClients::ListeDossiers(const QString& cheminClient) {
-    QStringList noms =
-        QDir(cheminClient).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return noms;
 }

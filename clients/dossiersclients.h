@@ -25,9 +25,6 @@ class DossiersClients {
     void CreeRepClient(const QString& clientChoisi) const;
     void CreeRepDossier(const QString& clientChoisi, const QString& dossierChoisi) const;
 
-    // The folders lying directly in a client folder, by name; empty when it cannot be listed.
-    static QStringList ListeDossiers(const QString& cheminClient);
-
   private:
     QString repDocuments_;
     QString repDossiers_;

@@ -2,16 +2,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
-// The clients as the card files of the client-cards folder name them. The folder is read only
-// when asked (at the main window's load and after a card stub is made); a letter then picks
-// its clients from what was read.
+// The card list of the main window (File1), as data: the clients that the card files of the
+// client-cards folder name, their display names made once when the folder is read. The folder
+// is read only when asked (at the main window's load and after a card stub is made); a letter
+// then takes its clients, picked among them at that reading.
 class ListeClients {
   public:
-    // Reads the "*.vcf" files of the folder (the extension in any case), in name order.
-    void relit(const QString& repFiches);
-    // Reads the given card file names, in that order (tests and the benchmark).
+    // Reads the visible files of the folder whose names end with ".vcf" in any case, in French
+    // order. False when the folder cannot be read; the list is then empty.
+    bool relit(const QString& repFiches);
+    // Takes the given card file names, in that order.
     void prend(const QStringList& fichiers);
 
     // The display names for a letter: index 0 lists every client, 1 to 26 the clients whose
@@ -22,5 +25,9 @@ class ListeClients {
     static std::optional<QString> NomListe(const QString& fichier);
 
   private:
+    // Each letter's clients are picked once, as the list is read: index 0 is every client.
+    void range();
+
     QStringList affiches_;
+    std::array<QStringList, 27> parLettre_;
 };

@@ -2,15 +2,16 @@
 
 #include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
-#include "clients/listeclients.h"
 #include "clients/nomclient.h"
 #include "images/artwork.h"
+#include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/habillage.h"
 #include "shell/shellmodule.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/curseurattente.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -21,8 +22,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
+#include <QStringListModel>
+#include <QTimer>
+
+#include <optional>
 
 const QString Selecteur::kNouveauClient = QStringLiteral("<Nouveau client>");
 const QString Selecteur::kNouveauDossier = QStringLiteral("<Nouveau dossier>");
@@ -41,20 +46,6 @@ constexpr int kVignetteSelection = 1;
 constexpr int kHauteurSelection = 1950;
 
 const std::array<const char*, 3> kBandeau = {"Temps passé", "Fiche client", "Dossier client"};
-
-template <typename T> T* enfant(QWidget* parent, const QString& nom) {
-    return parent ? parent->findChild<T*>(nom) : nullptr;
-}
-
-// The main window's panel of this name, or one made in its place where the window has none.
-QWidget* panneau(QWidget* vignette1, const char* nom, const QRect& place) {
-    if (QWidget* existant = enfant<QWidget>(vignette1, QString::fromLatin1(nom)))
-        return existant;
-    auto* nouveau = new Panneau3D(vignette1);
-    nouveau->setObjectName(QString::fromLatin1(nom));
-    nouveau->setGeometry(place);
-    return nouveau;
-}
 
 BoutonImage* bouton(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
     auto* b = new BoutonImage(parent);
@@ -87,6 +78,13 @@ QLineEdit* zoneTexte(QWidget* parent, const char* nom, const QRect& place) {
 QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(nom));
+    // The entries are handed over as one list, not inserted one by one, and the box never
+    // measures them all (its place is fixed; its lines are all one line high): a letter of a
+    // practice of 100,000 cards fills the box and opens its list at once.
+    combo->setModel(new QStringListModel(combo));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* vue = qobject_cast<QListView*>(combo->view()))
+        vue->setUniformItemSizes(true);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // A typed name is used as typed: completing "Mart" into a listed "Martin Paul" would send
@@ -115,6 +113,17 @@ template <typename Construit> void construitDans(QWidget* panneau, Construit con
     }
 }
 
+// A refilled list starts blank, and Down then reaches its first entry: no entry is current.
+void remplit(QComboBox* combo, const QStringList& entrees) {
+    static_cast<QStringListModel*>(combo->model())->setStringList(entrees);
+}
+
+void videSaisie(QComboBox* combo) {
+    combo->setCurrentIndex(-1);
+    // Clearing an editable list keeps what was typed in it.
+    combo->setEditText(QString());
+}
+
 QFont policeErreur() {
     QFont police(QStringLiteral("Arial"));
     police.setPointSizeF(9.75);
@@ -136,18 +145,25 @@ void styleLettre(QLabel* lettre, const QFont& face, bool enRelief) {
 
 Selecteur::Selecteur(ShellModule& module) : module_(module) {}
 
-void Selecteur::installe(QWidget* av01) {
-    // A new main window: the controls of the previous one went with it.
+void Selecteur::installe(FenetrePrincipale& principale) {
+    // A new main window: the controls of the previous one went with it, and its card list is
+    // read once the window has loaded.
     lettre_ = {};
     Image1_ = nullptr;
     Combo1_ = nullptr;
     Erreur_ = nullptr;
-    av01_ = av01;
-    vignette0_ = enfant<QWidget>(av01, QStringLiteral("vignette(0)"));
-    vignette1_ = enfant<QWidget>(av01, QStringLiteral("vignette(1)"));
-    File1_ = enfant<QListWidget>(av01, QStringLiteral("File1"));
-    Dir1_ = enfant<QListWidget>(av01, QStringLiteral("Dir1"));
-    if (!vignette0_ || !vignette1_) {
+    av01_ = principale.fenetre();
+    vignette0_ = principale.vignette(kVignetteLettres);
+    vignette1_ = principale.vignette(kVignetteSelection);
+    Saisie_ = principale.Saisie();
+    identite_ = principale.identite();
+    NewDoss_ = principale.NewDoss();
+    File1_ = ListeClients();
+    File1ARelire_ = true;
+    // Read in the idle time right after the load, while the main window is still folded: no
+    // one waits on it then, and no wait cursor is shown.
+    QTimer::singleShot(0, this, [this] { litFile1SiBesoin(false); });
+    if (!vignette0_ || !vignette1_ || !Saisie_ || !identite_ || !NewDoss_) {
         av01_ = nullptr; // not a main window we can dress
         return;
     }
@@ -231,7 +247,6 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     Bandeau_->setObjectName(QStringLiteral("Bandeau"));
     Bandeau_->setGeometry(Twips::rect(60, 150, 3855, 315));
 
-    Saisie_ = panneau(vignette1, "Saisie", Twips::rect(60, 450, 3825, 975));
     etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135, 1155);
     Combo1_ = liste(Saisie_, "Combo1", Twips::rect(1155, 90, 2400, 315));
     Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540, 1155);
@@ -241,7 +256,6 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
-    identite_ = panneau(vignette1, "identite", Twips::rect(75, 915, 3825, 945));
     identite_->hide();
     etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130, 800);
     NOMtxt_ = zoneTexte(identite_, "NOMtxt", Twips::rect(800, 100, 2000, 315));
@@ -252,7 +266,6 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     connect(bouton(identite_, "SSCommand6", Twips::rect(3270, 480, 330, 330), Artwork::cross()),
             &BoutonImage::clicked, this, [this] { AnnuleClient(); });
 
-    NewDoss_ = panneau(vignette1, "NewDoss", Twips::rect(75, 1305, 3825, 555));
     NewDoss_->hide();
     etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150, 800);
     DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", Twips::rect(800, 120, 2000, 315));
@@ -343,14 +356,12 @@ void Selecteur::lettre_Click(int index) {
         construitSelectionSiBesoin();
     switch (action) {
     case 1:
-        Combo1_->clear();
         ajouteClients(index);
-        Combo2_->clear();
+        remplit(Combo2_, {});
         Label3_->show();
         Combo2_->show();
         break;
     case 2:
-        Combo1_->clear();
         ajouteClients(index);
         Combo1_->addItem(kNouveauClient);
         Label3_->hide();
@@ -358,35 +369,26 @@ void Selecteur::lettre_Click(int index) {
         break;
     case 3:
         selection.CheminClient = cheminClient(QString());
-        Combo1_->clear();
         ajouteClients(index);
         Combo1_->addItem(kNouveauClient);
-        Combo2_->clear();
+        remplit(Combo2_, {});
         Label3_->show();
         Combo2_->show();
         break;
     default:
         return;
     }
-    // Clearing an editable list keeps what was typed in it: the new lists start blank.
-    Combo1_->setEditText(QString());
+    videSaisie(Combo1_);
     if (action != 2)
-        Combo2_->setEditText(QString());
+        videSaisie(Combo2_);
     Bandeau_->setCaption(QString::fromUtf8(kBandeau[action - 1]));
     module_.OuvreVignette(kVignetteSelection, kHauteurSelection);
     hauteurPrincipale(hauteurEntete() + kHauteurSelection - 80);
 }
 
 void Selecteur::ajouteClients(int index) {
-    if (!File1_)
-        return;
-    QStringList fichiers;
-    fichiers.reserve(File1_->count());
-    for (int i = 0; i < File1_->count(); ++i)
-        fichiers << File1_->item(i)->text();
-    ListeClients clients;
-    clients.prend(fichiers);
-    Combo1_->addItems(clients.clients(index));
+    litFile1SiBesoin();
+    remplit(Combo1_, File1_.clients(index));
 }
 
 void Selecteur::Combo1_Click() {
@@ -404,16 +406,16 @@ void Selecteur::Combo1_Click() {
 }
 
 void Selecteur::ChargeDossiers() {
-    Combo2_->clear();
     const QString chemin = cheminClient(Combo1_->currentText());
     module_.selectionEnCours.CheminClient = chemin;
-    if (Dir1_) {
-        Dir1_->setProperty("Path", chemin);
-        rafraichitDir1();
-    }
-    Combo2_->addItems(DossiersClients::ListeDossiers(chemin));
-    Combo2_->addItem(kNouveauDossier);
-    Combo2_->setEditText(QString());
+    QStringList dossiers;
+    if (FenetrePrincipale* principale = module_.principale();
+        principale && principale->pointeDir1(chemin))
+        dossiers = principale->Dir1Dossiers();
+    OrdreFrancais::trie(dossiers);
+    dossiers << kNouveauDossier;
+    remplit(Combo2_, dossiers);
+    videSaisie(Combo2_);
 }
 
 void Selecteur::Combo2_Click() {
@@ -542,8 +544,8 @@ void Selecteur::afficheErreur(const QString& message) {
     if (!Erreur_)
         construitErreur(av01_);
     const int action = module_.selectionEnCours.ActionEnCours;
-    if (auto* lance = enfant<BoutonImage>(av01_, QStringLiteral("Lance(%1)").arg(action)))
-        Lance0_->setPicture(lance->picture());
+    if (FenetrePrincipale* principale = module_.principale())
+        Lance0_->setPicture(principale->imageLance(action));
     Label2_->setText(message);
     Label2_->setFont(policeErreur());
     Polices::ajuste(Label2_);
@@ -551,25 +553,32 @@ void Selecteur::afficheErreur(const QString& message) {
     Erreur_->raise();
 }
 
-// The hidden card list is re-read after a card stub is made, so that the new client is listed.
+// The card list is read again after a card stub is made, so that the new client is listed.
 void Selecteur::relitFile1() {
-    if (!File1_)
+    File1ARelire_ = true;
+    litFile1SiBesoin();
+}
+
+void Selecteur::litFile1SiBesoin(bool attenteVisible) {
+    if (!File1ARelire_)
         return;
-    const QString dossier = File1_->property("Path").toString();
-    File1_->clear();
-    if (dossier.isEmpty())
+    File1ARelire_ = false;
+    FenetrePrincipale* principale = module_.principale();
+    const QString dossier = principale ? principale->File1() : QString();
+    if (dossier.isEmpty()) {
+        File1_ = ListeClients();
         return;
-    File1_->addItems(QDir(dossier).entryList({QStringLiteral("*.vcf")}, QDir::Files,
-                                             QDir::Name | QDir::IgnoreCase));
+    }
+    // A practice's tens of thousands of cards on a file server take a moment.
+    std::optional<CurseurAttente> attente;
+    if (attenteVisible)
+        attente.emplace();
+    File1_.relit(dossier);
 }
 
 void Selecteur::rafraichitDir1() {
-    if (!Dir1_)
-        return;
-    const QString dossier = Dir1_->property("Path").toString();
-    Dir1_->clear();
-    if (!dossier.isEmpty())
-        Dir1_->addItems(DossiersClients::ListeDossiers(dossier));
+    if (FenetrePrincipale* principale = module_.principale())
+        principale->pointeDir1(principale->Dir1());
 }
 
 void Selecteur::hauteurPrincipale(int twips) {
@@ -578,10 +587,8 @@ void Selecteur::hauteurPrincipale(int twips) {
 }
 
 int Selecteur::hauteurEntete() const {
-    if (FenetrePrincipale* principale = module_.principale())
-        return principale->hauteurEntete();
-    const QWidget* entete = enfant<QWidget>(av01_, QStringLiteral("Picture1"));
-    return entete ? WinValues::pixelsToTwips(entete->height()) : 0;
+    const FenetrePrincipale* principale = module_.principale();
+    return principale ? principale->hauteurEntete() : 0;
 }
 
 QString Selecteur::cheminClient(const QString& client) const {

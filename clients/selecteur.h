@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/listeclients.h"
 #include "shell/selecteurinterface.h"
 
 #include <QFont>
@@ -26,7 +27,7 @@ class Selecteur : public QObject, public SelecteurInterface {
   public:
     explicit Selecteur(ShellModule& module);
 
-    void installe(QWidget* av01) override;
+    void installe(FenetrePrincipale& av01) override;
     void Lance_Click(int index) override; // ChoixAction
     void lettre_Click(int index) override;
     void PasDeBold() override;
@@ -60,6 +61,8 @@ class Selecteur : public QObject, public SelecteurInterface {
     void afficheErreur(const QString& message);
     void ajouteClients(int index);
     void relitFile1();
+    // Reads the card list when it is due; the wait cursor shows while a user waits on it.
+    void litFile1SiBesoin(bool attenteVisible = true);
     void rafraichitDir1();
     void hauteurPrincipale(int twips);
     int hauteurEntete() const;
@@ -74,19 +77,21 @@ class Selecteur : public QObject, public SelecteurInterface {
     BoitePicture* Image1_ = nullptr;
     BoitePicture* Picture4_ = nullptr;
     Panneau3D* Bandeau_ = nullptr;
-    QWidget* Saisie_ = nullptr;
+    // The main window's panels that the selector fills; they go with it.
+    QPointer<QWidget> Saisie_;
+    QPointer<QWidget> identite_;
+    QPointer<QWidget> NewDoss_;
     QLabel* Label3_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     QComboBox* Combo2_ = nullptr;
-    QWidget* identite_ = nullptr;
     QLineEdit* NOMtxt_ = nullptr;
     QLineEdit* PRENOMtxt_ = nullptr;
-    QWidget* NewDoss_ = nullptr;
     QLineEdit* DOSStxt_ = nullptr;
     Panneau3D* Erreur_ = nullptr;
     QLabel* Label2_ = nullptr;
     BoutonImage* Lance0_ = nullptr;
-    // The main window's hidden lists; they go with it.
-    QPointer<QListWidget> File1_;
-    QPointer<QListWidget> Dir1_;
+    // The cards of the main window's card list File1, read once from its folder (after the
+    // main window's load, and again after a card stub is made); a letter picks among them.
+    ListeClients File1_;
+    bool File1ARelire_ = false;
 };

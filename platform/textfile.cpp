@@ -1,5 +1,7 @@
 #include "platform/textfile.h"
 
+#include "platform/descripteur.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -32,23 +34,6 @@ QString decodeLine(const QByteArray& line) {
         return text;
     return TextFile::decodeWindows1252(line);
 }
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-  private:
-    int fd_;
-};
 
 // Opened without waiting: a named pipe without a writer (or a reader) would otherwise block the
 // open itself. The caller then looks at what it opened.
@@ -131,7 +116,7 @@ QString TextFile::decode(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> TextFile::readBytes(const QString& path, qint64 maxBytes) {
-    const Descriptor fd(openNoWait(path, O_RDONLY));
+    const Descripteur fd(openNoWait(path, O_RDONLY));
     struct stat info {};
     if (!fd.valid() || !isRegular(fd.get(), info) || info.st_size > maxBytes)
         return std::nullopt;
@@ -162,7 +147,7 @@ std::optional<QString> TextFile::read(const QString& path, qint64 maxBytes) {
 }
 
 bool TextFile::isReadableFile(const QString& path) {
-    const Descriptor fd(openNoWait(path, O_RDONLY));
+    const Descripteur fd(openNoWait(path, O_RDONLY));
     struct stat info {};
     return fd.valid() && isRegular(fd.get(), info);
 }
@@ -215,7 +200,7 @@ bool TextFile::writeLines(const QString& path, const QStringList& lines) {
 
 bool TextFile::appendLines(const QString& path, const QStringList& lines) {
     bool created = false;
-    const Descriptor fd(openForAppend(path, created));
+    const Descripteur fd(openForAppend(path, created));
     struct stat info {};
     if (!fd.valid() || !isRegular(fd.get(), info))
         return false;

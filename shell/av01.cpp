@@ -2,6 +2,7 @@
 
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
@@ -26,7 +27,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
 
@@ -49,19 +49,9 @@ constexpr std::array<Survol, 4> kSurvols = {{
 constexpr int kHautBouton = 300;
 constexpr int kTailleBouton = 600;
 
-// Points a hidden list at a folder: its entries become the folder's files matching the
-// pattern, or its subfolders. False when the folder cannot be listed; the list is then empty.
-bool pointe(QListWidget* liste, const QString& dossier, const QString& motif, QDir::Filters quoi) {
-    liste->clear();
-    liste->setProperty("Path", QString());
-    const QDir dir(dossier);
-    if (dossier.isEmpty() || !dir.exists() || !dir.isReadable())
-        return false;
-    liste->addItems(dir.entryList(motif.isEmpty() ? QStringList() : QStringList{motif},
-                                  quoi | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    liste->setProperty("Path",
-                       dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/'));
-    return true;
+// A folder with a trailing "/".
+QString avecBarre(const QString& dossier) {
+    return dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
 }
 } // namespace
 
@@ -75,7 +65,7 @@ Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(modu
     construitControles();
     module_.setPrincipale(this);
     if (SelecteurInterface* selecteur = module_.selecteur())
-        selecteur->installe(this);
+        selecteur->installe(*this);
     InitPrincipale();
 }
 
@@ -172,13 +162,6 @@ void Av01::construitControles() {
     SSCommand7_->setGeometry(Twips::rect(5500, 200, 885, 705));
     connect(SSCommand7_, &BoutonImage::clicked, this, &Av01::SSCommand7_Click);
 
-    File1_ = new QListWidget(this);
-    File1_->setObjectName(QStringLiteral("File1"));
-    File1_->hide();
-    Dir1_ = new QListWidget(this);
-    Dir1_->setObjectName(QStringLiteral("Dir1"));
-    Dir1_->hide();
-
     TrayIco_ = new TrayIcon(this);
     TrayIco_->setObjectName(QStringLiteral("TrayIco"));
     connect(TrayIco_, &TrayIcon::toggleRequested, this, &Av01::BasculeFenetre);
@@ -273,9 +256,22 @@ bool Av01::pointeListes(const QString& mesDocuments) {
         QDir().mkpath(p.RepDocuments);
     module_.CreeRepertoires();
     const QString fiches = p.RepDocuments + QLatin1Char('/') + p.RepFiches;
-    const bool fichesOk = pointe(File1_, fiches, QStringLiteral("*.vcf"), QDir::Files);
-    const bool racineOk = pointe(Dir1_, p.RepDocuments, QString(), QDir::Dirs);
+    // The cards themselves are the selector's to read: here the folder is only checked.
+    const bool fichesOk =
+        !p.RepDocuments.isEmpty() && ParcoursDossiers::lisible(ParcoursDossiers::octets(fiches));
+    File1_ = fichesOk ? avecBarre(fiches) : QString();
+    const bool racineOk = pointeDir1(p.RepDocuments);
     return fichesOk && racineOk;
+}
+
+bool Av01::pointeDir1(const QString& dossier) {
+    // A folder that cannot be read leaves the list on its earlier folder.
+    auto dossiers = dossier.isEmpty() ? std::nullopt : ParcoursDossiers::nomsDesDossiers(dossier);
+    if (!dossiers)
+        return false;
+    Dir1_ = avecBarre(dossier);
+    Dir1Dossiers_ = std::move(*dossiers);
+    return true;
 }
 
 // The window's own state, not a comparison of pictures: the skin's pictures come from a cache
@@ -302,6 +298,24 @@ QWidget* Av01::vignette(int index) {
     if (index < 0 || index > 1)
         return nullptr;
     return vignette_[static_cast<std::size_t>(index)];
+}
+
+QWidget* Av01::identite() {
+    return identite_;
+}
+
+QWidget* Av01::NewDoss() {
+    return NewDoss_;
+}
+
+QWidget* Av01::Saisie() {
+    return Saisie_;
+}
+
+QPixmap Av01::imageLance(int index) const {
+    if (index < 1 || index > 4)
+        return QPixmap();
+    return Lance_[static_cast<std::size_t>(index - 1)]->picture();
 }
 
 void Av01::repeintPanneaux(const QString& couleurFond) {
@@ -469,7 +483,7 @@ void Av01::Picture1_MouseDown(Qt::MouseButton button) {
 
 void Av01::ActionMenuTray(int index) {
     const Parametres& p = module_.parametres;
-    pointe(Dir1_, p.RepDocuments, QString(), QDir::Dirs);
+    pointeDir1(p.RepDocuments);
     module_.SortieAv98();
     module_.SortieAprop();
     module_.SortieAv04();

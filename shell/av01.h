@@ -10,7 +10,6 @@ class BoutonImage;
 class Panneau3D;
 class QFrame;
 class QLabel;
-class QListWidget;
 class ShellModule;
 class TrayIcon;
 
@@ -31,6 +30,14 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void montreOngletFerme() override;
     int hauteurEntete() const override;
     QWidget* vignette(int index) override;
+    QWidget* identite() override;
+    QWidget* NewDoss() override;
+    QWidget* Saisie() override;
+    QPixmap imageLance(int index) const override;
+    QString File1() const override { return File1_; }
+    QString Dir1() const override { return Dir1_; }
+    const QStringList& Dir1Dossiers() const override { return Dir1Dossiers_; }
+    bool pointeDir1(const QString& dossier) override;
     void repeintPanneaux(const QString& couleurFond) override;
     TrayIcon& trayIco() override { return *TrayIco_; }
     void chargeSkin(const QString& repSkin, const QString& couleurFond) override;
@@ -74,8 +81,11 @@ class Av01 : public QWidget, public FenetrePrincipale {
     QLabel* Label1_ = nullptr;
     BoitePicture* Picture2_ = nullptr;
     BoutonImage* SSCommand7_ = nullptr;
-    QListWidget* File1_ = nullptr;
-    QListWidget* Dir1_ = nullptr;
+    // The hidden lists, as data: File1's folder (the selector reads its cards), Dir1's folder
+    // and its folders.
+    QString File1_;
+    QString Dir1_;
+    QStringList Dir1Dossiers_;
     std::array<QFrame*, 2> vignette_{};
     Panneau3D* identite_ = nullptr;
     Panneau3D* NewDoss_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class QPixmap;
 class QWidget;
 class TrayIcon;
 
@@ -22,6 +24,24 @@ class FenetrePrincipale {
     virtual int hauteurEntete() const = 0;
     // The sliding panels: 0 the letter strip, 1 the selection panel; nullptr for another index.
     virtual QWidget* vignette(int index) = 0;
+    // The new-client, new-matter and list panels inside the selection panel, empty: the
+    // selector fills them.
+    virtual QWidget* identite() = 0;
+    virtual QWidget* NewDoss() = 0;
+    virtual QWidget* Saisie() = 0;
+    // The picture of the launch button Lance(index), 1 to 4.
+    virtual QPixmap imageLance(int index) const = 0;
+    // The hidden card list File1: the client-cards folder it is pointed at, with a trailing
+    // "/"; empty when it could not be read. The selector reads the cards themselves.
+    virtual QString File1() const = 0;
+    // The hidden folder list Dir1: the folder it is pointed at, with a trailing "/" (empty when
+    // none could be read), and the names of the folders lying in it, in the system's order,
+    // when it was last pointed
+    // or refreshed. Pointing it reads the folder again; a folder that cannot be read leaves
+    // the list as it was and gives false.
+    virtual QString Dir1() const = 0;
+    virtual const QStringList& Dir1Dossiers() const = 0;
+    virtual bool pointeDir1(const QString& dossier) = 0;
     // Backgrounds of vignette(0), vignette(1), identite, NewDoss and Saisie; a colour that is
     // not a number leaves them as they are.
     virtual void repeintPanneaux(const QString& couleurFond) = 0;

@@ -1,10 +1,10 @@
 // The client-folder browser opened on every client, 1,000 clients of 20 matters each: the time
 // from the selector's OK to the filled tree, side by side with `find DIR -mindepth 1 -type d`
 // on the same folders. Target: at most twice find's time.
+#include "bench/principalebench.h"
 #include "clients/av03.h"
 #include "clients/listagedossiers.h"
 #include "clients/selecteur.h"
-#include "shell/shellmodule.h"
 #include "widgets/outline.h"
 
 #include <QApplication>
@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFrame>
-#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
@@ -28,20 +26,6 @@ namespace {
 constexpr int kClients = 1000;
 constexpr int kDossiers = 20;
 constexpr int kTours = 15;
-
-// The main window's parts that the selector needs: its two panels and the hidden lists.
-std::unique_ptr<QWidget> principale() {
-    auto av01 = std::make_unique<QWidget>();
-    av01->setObjectName(QStringLiteral("av01"));
-    for (int i = 0; i < 2; ++i)
-        (new QFrame(av01.get()))->setObjectName(QStringLiteral("vignette(%1)").arg(i));
-    for (const char* nom : {"File1", "Dir1"}) {
-        auto* liste = new QListWidget(av01.get());
-        liste->setObjectName(QString::fromLatin1(nom));
-        liste->hide();
-    }
-    return av01;
-}
 
 double millisecondes(qint64 ns) {
     return static_cast<double>(ns) / 1e6;
@@ -96,16 +80,13 @@ int main(int argc, char** argv) {
     }
     QDir().mkpath(temp.filePath(QStringLiteral("~fiches")));
 
-    ShellModule module(ShellEnvironment{temp.path()});
-    module.parametres.RepDocuments = temp.path();
-    module.parametres.RepDossiers = QStringLiteral("~dossiers");
-    module.parametres.RepFiches = QStringLiteral("~fiches");
-    module.parametres.VitesseAffichage = 0;
+    PrincipaleBench principale(temp.filePath(QStringLiteral("prog")), temp.path());
+    ShellModule& module = principale.module;
+    Selecteur& selecteur = *principale.selecteur;
     module.registerWindow(QStringLiteral("av03"),
                           [](ShellModule& m) { return std::make_unique<Av03>(m); });
-    Selecteur selecteur(module);
-    auto av01 = principale();
-    selecteur.installe(av01.get());
+    principale.charge();
+    QCoreApplication::processEvents();
     module.selectionEnCours.ActionEnCours = 3;
     selecteur.lettre_Click(0); // builds the selection panel, every client listed, boxes blank
 

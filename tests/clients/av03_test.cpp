@@ -19,6 +19,10 @@
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 void PrintTo(const QString& texte, std::ostream* os) {
     *os << '"' << texte.toStdString() << '"';
 }
@@ -214,9 +218,10 @@ TEST_F(Av03ArbreTest, TreeMirrorsTheDiskInEachModeAndEachClickShowsItsFolder) {
         QStringList fichiersDeLaRacine;
         std::vector<Clic> clics;
     };
-    const QStringList dupont = {u("Dupont,Jean"), u("  a.b"),     u("    Sous"), u("  Contrat"),
-                                u("    Annexes"), u("      X"),   u("  Litige"), u("    Annexes"),
-                                u("      Y"),     u("  Éléonore")};
+    // Brothers in French order: the accented capital among its letter.
+    const QStringList dupont = {u("Dupont,Jean"), u("  a.b"),   u("    Sous"),   u("  Contrat"),
+                                u("    Annexes"), u("      X"), u("  Éléonore"), u("  Litige"),
+                                u("    Annexes"), u("      Y")};
     const Cas cas[] = {
         {"Dupont Jean",
          "",
@@ -315,6 +320,34 @@ TEST_F(Av03ArbreTest, GoneFolderKeepsListHighlightAndNewDocumentsTogether) {
     EXPECT_EQ(lanceur.started.size(), 1);
     EXPECT_FALSE(QDir(racine + u("Dupont,Jean/Contrat")).exists());
     EXPECT_FALSE(message(w).isEmpty());
+}
+
+// A folder and a file whose names are not UTF-8 (brought from a Windows share, say): the names
+// read as Windows-1252, and their bytes are kept, so that the folder's files are listed and
+// the keyboard moves on past it.
+TEST_F(Av03Test, NamesThatAreNotUtf8KeepTheirBytesFromTheListingToTheFiles) {
+    dossiers({"Dupont,Jean/Abc", "Dupont,Jean/Zoo"});
+    const QByteArray cafe = QFile::encodeName(racine + u("Dupont,Jean/")) + "Caf\xe9";
+    ASSERT_EQ(::mkdir(cafe.constData(), 0700), 0);
+    for (const QByteArray& nom : {QByteArray("note.txt"), QByteArray("r\xe9sum\xe9.txt")}) {
+        const int fd = ::creat((cafe + '/' + nom).constData(), 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    Av03* w = ouvre(u("Dupont Jean"));
+    EXPECT_EQ(arbre(w), (QStringList{u("Dupont,Jean"), u("  Abc"), u("  Café"), u("  Zoo")}));
+    clique(w, u("Dupont,Jean/Café"));
+    EXPECT_EQ(liste(w), (QStringList{u("note.txt"), u("résumé.txt")}));
+    EXPECT_TRUE(message(w).isEmpty()) << message(w).toStdString();
+
+    clique(w, u("Dupont,Jean/Abc"));
+    outline(w)->setFocus();
+    QTest::keyClick(outline(w), Qt::Key_Down);
+    EXPECT_EQ(chemin(outline(w)->currentItem()), u("Dupont,Jean/Café"));
+    EXPECT_EQ(liste(w).size(), 2);
+    QTest::keyClick(outline(w), Qt::Key_Down);
+    EXPECT_EQ(chemin(outline(w)->currentItem()), u("Dupont,Jean/Zoo"));
+    EXPECT_TRUE(message(w).isEmpty()) << message(w).toStdString();
 }
 
 TEST_F(Av03Test, MissingClientFolderStillOpensAndCreatesNothing) {

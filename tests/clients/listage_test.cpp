@@ -38,6 +38,13 @@ QStringList chemins(const ArbreDossiers& arbre) {
     return sortie;
 }
 
+QStringList textes(const std::vector<ListageDossiers::Entree>& entrees) {
+    QStringList sortie;
+    for (const auto& e : entrees)
+        sortie << e.texte;
+    return sortie;
+}
+
 struct ListageTest : ::testing::Test {
     ListageTest() {
         client = env.file(u("~dossiers/Dupont,Jean")) + u("/");
@@ -49,7 +56,7 @@ struct ListageTest : ::testing::Test {
             ASSERT_TRUE(QDir().mkpath(client + u(r)));
     }
     QStringList affDir(const QString& scanne) {
-        return ListageDossiers::AffDir(scanne, client, listage);
+        return textes(ListageDossiers::AffDir(scanne, client, listage));
     }
 
     TempEnv env;
@@ -67,10 +74,10 @@ TEST_F(ListageTest, EveryFolderBelowAndNothingElse) {
     // A link back up: listed as the folder it is, never walked into.
     ASSERT_EQ(::symlink("..", QFile::encodeName(client + u("Contrat/retour")).constData()), 0);
 
-    // Accented letters stand after the plain ones, as in the selector's matter list.
+    // Accented capitals stand among their letters, as in the selector's matter list.
     EXPECT_EQ(affDir(client),
               (QStringList{u("a.b"), u("a.b/Sous"), u("Contrat"), u("Contrat/Annexes"),
-                           u("Contrat/retour"), u("vide"), u("Zèbre"), u("Éléonore Été")}));
+                           u("Contrat/retour"), u("Éléonore Été"), u("vide"), u("Zèbre")}));
 }
 
 TEST_F(ListageTest, NamesComeBackIntactWhateverTheirCharacters) {
@@ -115,7 +122,7 @@ TEST_F(ListageTest, UnusableListingFileStillGivesTheWholeListing) {
     dossiers({"Contrat/Annexes"});
     // A listing place below a regular file can never be made.
     writeBytes(env.file(u("bloc")), "");
-    EXPECT_EQ(ListageDossiers::AffDir(client, client, env.file(u("bloc/~varnotek.tmp"))),
+    EXPECT_EQ(textes(ListageDossiers::AffDir(client, client, env.file(u("bloc/~varnotek.tmp")))),
               (QStringList{u("Contrat"), u("Contrat/Annexes")}));
 }
 
@@ -129,35 +136,25 @@ TEST(ListageFichier, RuntimeFolderElseCache) {
     EXPECT_EQ(repli, QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME")) + u("/~varnotek.tmp"));
 }
 
-TEST(ListageOrdre, FolderBeforeWhatItHoldsBrothersIgnoringCase) {
-    QStringList l{u("b"),     u("A/z"), u("a b"), u("A"),   u("a.b"),
-                  u("A/Y/x"), u("A/y"), u("é"),   u("B/a"), u("Ab")};
-    std::sort(l.begin(), l.end(), ListageDossiers::avant);
-    EXPECT_EQ(l, (QStringList{u("A"), u("A/y"), u("A/Y/x"), u("A/z"), u("a b"), u("a.b"), u("Ab"),
-                              u("b"), u("B/a"), u("é")}));
+TEST(ListageOrdre, FolderBeforeWhatItHoldsBrothersInFrenchOrder) {
+    const QStringList l{u("b"),           u("A/z"),          u("a b"),       u("A"),
+                        u("a.b"),         u("A/Y/x"),        u("A/y"),       u("é"),
+                        u("B/a"),         u("Ab"),           u("Zèbre"),     u("Écritures"),
+                        u("Zèbre/Étude"), u("Zèbre/Martin"), u("Zèbre/élan")};
+    EXPECT_EQ(ListageDossiers::ordonne(l),
+              (QStringList{u("A"), u("A/y"), u("A/Y/x"), u("A/z"), u("a b"), u("a.b"), u("Ab"),
+                           u("b"), u("B/a"), u("é"), u("Écritures"), u("Zèbre"), u("Zèbre/élan"),
+                           u("Zèbre/Étude"), u("Zèbre/Martin")}));
 }
 
-TEST(ArbreDossiers, DernRepEtEpluche) {
-    struct Cas {
-        const char* entree;
-        const char* dernRep;
-        const char* resteDernRep;
-        const char* epluche;
-    };
-    const Cas cas[] = {
-        {"A/B/C", "B", "C", "C"},
-        {"A", "", "A", "A"},
-        {"A/B", "A", "B", "B"},
-        {"/docs/~dossiers/Nomfamille,Prenom/", "Nomfamille,Prenom", "", "Nomfamille,Prenom"},
-        {"", "", "", ""},
-    };
-    for (const Cas& c : cas) {
-        QString nom = u(c.entree);
-        EXPECT_EQ(ArbreDossiers::DernRep(nom), u(c.dernRep)) << c.entree;
-        EXPECT_EQ(nom, u(c.resteDernRep)) << c.entree;
-        QString autre = u(c.entree);
-        EXPECT_EQ(ArbreDossiers::Epluche(autre), u(c.epluche)) << c.entree;
-        EXPECT_EQ(autre, u(c.epluche)) << c.entree;
+TEST(ArbreDossiers, Epluche) {
+    for (const auto& [entree, epluche] :
+         {std::pair{"A/B/C", "C"}, std::pair{"A", "A"},
+          std::pair{"/docs/~dossiers/Nomfamille,Prenom/", "Nomfamille,Prenom"},
+          std::pair{"", ""}}) {
+        QString nom = u(entree);
+        EXPECT_EQ(ArbreDossiers::Epluche(nom), u(epluche)) << entree;
+        EXPECT_EQ(nom, u(epluche)) << entree;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "clients/dossiersclients.h"
 #include "clients/listeclients.h"
 #include "clients/nomclient.h"
+#include "platform/parcoursdossiers.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -111,17 +112,37 @@ TEST(ListeClients, ListsByLetterInFileOrder) {
     EXPECT_TRUE(liste.clients(27).isEmpty());
 }
 
-TEST(ListeClients, ReadsTheCardFilesOfTheFolderByName) {
+// The card list read from a real folder: the entries, their order and the names shown, before
+// and after a card is made.
+TEST(ListeClients, ReadsTheCardFilesOfTheFolderInFrenchOrder) {
     TempEnv env;
-    for (const char* nom : {"b,x.vcf", "A,y.VCF", "c,z.txt", "Seul.vcf"}) {
+    for (const char* nom :
+         {"Zèbre,Anne.vcf", "Martin,Paul.vcf", "Étude,Prenom.vcf", "durand,Marie.VCF",
+          "De La Tour,Jean.vcf", "Seul.vcf", "c,z.txt", ".Cache,Cachee.vcf", "Nom,Prenom.vcf.bak",
+          "Écritures,Léa.vcf", "Dupont,Jean,Second.vcf", "Abc,Def.Vcf"}) {
         QFile f(env.file(u(nom)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nom;
     }
-    ASSERT_TRUE(env.makeFolder(u("D,dossier.vcf")));
+    ASSERT_TRUE(env.makeFolder(u("Dossier,Carte.vcf")));
+    const QStringList avant = {u("Abc Def"),      u("De La Tour Jean"), u("Dupont Jean,Second"),
+                               u("durand Marie"), u("Écritures Léa"),   u("Étude Prenom"),
+                               u("Martin Paul"),  u("Zèbre Anne")};
     ListeClients liste;
-    liste.relit(env.path());
-    EXPECT_EQ(liste.clients(0), QStringList({u("A y"), u("b x")}));
-    liste.relit(env.file(u("absent")));
+    ASSERT_TRUE(liste.relit(env.path()));
+    EXPECT_EQ(liste.clients(0), avant);
+    EXPECT_EQ(liste.clients(4),
+              QStringList({u("De La Tour Jean"), u("Dupont Jean,Second"), u("durand Marie")})); // D
+    EXPECT_EQ(liste.clients(5), QStringList()); // É is not E
+
+    QFile nouvelle(env.file(u("Eiffel,Gustave.vcf")));
+    ASSERT_TRUE(nouvelle.open(QIODevice::WriteOnly));
+    EXPECT_EQ(liste.clients(0), avant); // until the list is read again
+    ASSERT_TRUE(liste.relit(env.path()));
+    QStringList apres = avant;
+    apres.insert(5, u("Eiffel Gustave"));
+    EXPECT_EQ(liste.clients(0), apres);
+
+    EXPECT_FALSE(liste.relit(env.file(u("absent"))));
     EXPECT_TRUE(liste.clients(0).isEmpty());
 }
 
@@ -156,7 +177,7 @@ TEST(DossiersClients, ClientAndMatterFoldersAndPaths) {
     dossiers.CreeRepClient(u(""));
     EXPECT_EQ(QDir(docs + u("/~dossiers")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({u("Nomfamille,Prenom")}));
-    EXPECT_EQ(DossiersClients::ListeDossiers(dossiers.dossierClient(u("Nomfamille Prenom"))),
+    EXPECT_EQ(ParcoursDossiers::nomsDesDossiers(dossiers.dossierClient(u("Nomfamille Prenom"))),
               QStringList({u("Contrat bail")}));
 
     // Refused names make nothing, wherever they would have led.
@@ -175,8 +196,11 @@ TEST(DossiersClients, ClientAndMatterFoldersAndPaths) {
     ASSERT_TRUE(QDir(client).mkpath(u("appel/profond")));
     QFile fichier(client + u("Temps_Passés.prn"));
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    EXPECT_EQ(DossiersClients::ListeDossiers(client), QStringList({u("appel"), u("Contrat bail")}));
-    EXPECT_TRUE(DossiersClients::ListeDossiers(dossiers.dossierClient(u("Absent X"))).isEmpty());
+    // In the system's order: the matter list sorts what it shows.
+    QStringList noms = ParcoursDossiers::nomsDesDossiers(client).value_or(QStringList());
+    noms.sort();
+    EXPECT_EQ(noms, QStringList({u("Contrat bail"), u("appel")}));
+    EXPECT_FALSE(ParcoursDossiers::nomsDesDossiers(dossiers.dossierClient(u("Absent X"))));
 }
 
 } // namespace

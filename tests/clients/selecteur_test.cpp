@@ -1,6 +1,9 @@
 #include "clients/av03.h"
 #include "clients/selecteur.h"
+#include "platform/parcoursdossiers.h"
+#include "platform/trayicon.h"
 #include "platform/winvalues.h"
+#include "shell/fenetreprincipale.h"
 #include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
 #include "support/tempenv.h"
@@ -46,49 +49,94 @@ QStringList textes(const QComboBox* combo) {
     return out;
 }
 
-// The parts of the main window that the selector dresses, as the main window offers them.
-std::unique_ptr<QWidget> principale(SelecteurInterface& selecteur, const QString& fiches) {
-    auto av01 = std::make_unique<QWidget>();
-    av01->setObjectName(u("av01"));
-    av01->setGeometry(0, 0, tw(4000), tw(1275));
-    auto* entete = new BoitePicture(av01.get());
-    entete->setObjectName(u("Picture1"));
-    entete->setGeometry(0, 0, tw(4000), tw(1275));
-    for (int i = 1; i <= 4; ++i) {
-        auto* lance = new BoutonImage(entete);
-        lance->setObjectName(u("Lance(%1)").arg(i));
-        lance->setGeometry(tw(350 + 800 * (i - 1)), tw(300), tw(600), tw(600));
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(QColor(10 * i, 0, 0));
-        lance->setPicture(QPixmap::fromImage(image));
-        QObject::connect(lance, &BoutonImage::clicked,
-                         [&selecteur, i] { selecteur.Lance_Click(i); });
+// The parts of the main window that the selector dresses, as the main window offers them: its
+// two panels and the three inside the selection panel, the launch buttons' pictures, and the
+// hidden lists as data.
+class FaussePrincipale : public QWidget, public FenetrePrincipale {
+  public:
+    FaussePrincipale(SelecteurInterface& selecteur, const QString& fiches) : fiches_(fiches) {
+        setObjectName(u("av01"));
+        setGeometry(0, 0, tw(4000), tw(1275));
+        auto* entete = new BoitePicture(this);
+        entete->setObjectName(u("Picture1"));
+        entete->setGeometry(0, 0, tw(4000), tw(1275));
+        for (int i = 1; i <= 4; ++i) {
+            auto* lance = new BoutonImage(entete);
+            lance->setObjectName(u("Lance(%1)").arg(i));
+            lance->setGeometry(tw(350 + 800 * (i - 1)), tw(300), tw(600), tw(600));
+            QImage image(40, 40, QImage::Format_RGB32);
+            image.fill(QColor(10 * i, 0, 0));
+            lance->setPicture(QPixmap::fromImage(image));
+            QObject::connect(lance, &BoutonImage::clicked,
+                             [&selecteur, i] { selecteur.Lance_Click(i); });
+            lance_[static_cast<std::size_t>(i - 1)] = lance;
+        }
+        for (int i = 0; i < 2; ++i) {
+            vignettes_[static_cast<std::size_t>(i)] = new QFrame(this);
+            vignettes_[static_cast<std::size_t>(i)]->setObjectName(u("vignette(%1)").arg(i));
+            vignettes_[static_cast<std::size_t>(i)]->hide();
+        }
+        vignettes_[0]->setGeometry(0, tw(1275 - 520), tw(5000), tw(520));
+        vignettes_[1]->setGeometry(tw(30), tw(1275 - 1950), tw(3975), tw(1950));
+        const auto panneau = [this](const char* nom, QRect place) {
+            auto* p = new Panneau3D(vignettes_[1]);
+            p->setObjectName(u(nom));
+            p->setGeometry(tw(place.x()), tw(place.y()), tw(place.width()), tw(place.height()));
+            return p;
+        };
+        saisie_ = panneau("Saisie", QRect(60, 450, 3825, 975));
+        identite_ = panneau("identite", QRect(75, 915, 3825, 945));
+        identite_->hide();
+        newDoss_ = panneau("NewDoss", QRect(75, 1305, 3825, 555));
+        newDoss_->hide();
     }
-    // The panels are laid out in view here; the main window rolls them in and out.
-    for (int i = 0; i < 2; ++i) {
-        auto* frame = new QFrame(av01.get());
-        frame->setObjectName(u("vignette(%1)").arg(i));
-        frame->setGeometry(i == 0 ? QRect(0, tw(1275), tw(5000), tw(520))
-                                  : QRect(tw(30), tw(1275), tw(3975), tw(1950)));
+
+    QWidget* fenetre() override { return this; }
+    bool estFermee() const override { return false; }
+    void montreOngletOuvert() override {}
+    void montreOngletFerme() override {}
+    int hauteurEntete() const override { return 1275; }
+    QWidget* vignette(int index) override {
+        return index == 0 || index == 1 ? vignettes_[static_cast<std::size_t>(index)] : nullptr;
     }
-    QWidget* vignette1 = av01->findChild<QWidget*>(u("vignette(1)"));
-    for (const auto& [nom, place] : {std::pair{"Saisie", QRect(60, 450, 3825, 975)},
-                                     std::pair{"identite", QRect(75, 915, 3825, 945)},
-                                     std::pair{"NewDoss", QRect(75, 1305, 3825, 555)}}) {
-        auto* panneau = new Panneau3D(vignette1);
-        panneau->setObjectName(u(nom));
-        panneau->setGeometry(tw(place.x()), tw(place.y()), tw(place.width()), tw(place.height()));
+    QWidget* identite() override { return identite_; }
+    QWidget* NewDoss() override { return newDoss_; }
+    QWidget* Saisie() override { return saisie_; }
+    QPixmap imageLance(int index) const override {
+        return lance_[static_cast<std::size_t>(index - 1)]->picture();
     }
-    auto* file1 = new QListWidget(av01.get());
-    file1->setObjectName(u("File1"));
-    file1->hide();
-    file1->setProperty("Path", fiches + u("/"));
-    file1->addItems(
-        QDir(fiches).entryList({u("*.vcf")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-    auto* dir1 = new QListWidget(av01.get());
-    dir1->setObjectName(u("Dir1"));
-    dir1->hide();
-    selecteur.installe(av01.get());
+    QString File1() const override { return fiches_ + u("/"); }
+    QString Dir1() const override { return dir1_; }
+    const QStringList& Dir1Dossiers() const override { return dossiers_; }
+    bool pointeDir1(const QString& dossier) override {
+        const auto noms = ParcoursDossiers::nomsDesDossiers(dossier);
+        if (!noms)
+            return false;
+        dir1_ = dossier;
+        dossiers_ = *noms;
+        return true;
+    }
+    void repeintPanneaux(const QString&) override {}
+    TrayIcon& trayIco() override { return tray_; }
+    void chargeSkin(const QString&, const QString&) override {}
+
+  private:
+    QString fiches_;
+    QString dir1_;
+    QStringList dossiers_;
+    std::array<BoutonImage*, 4> lance_{};
+    std::array<QFrame*, 2> vignettes_{};
+    Panneau3D* saisie_ = nullptr;
+    Panneau3D* identite_ = nullptr;
+    Panneau3D* newDoss_ = nullptr;
+    TrayIcon tray_;
+};
+
+std::unique_ptr<FaussePrincipale> principale(ShellModule& shell, SelecteurInterface& selecteur,
+                                             const QString& fiches) {
+    auto av01 = std::make_unique<FaussePrincipale>(selecteur, fiches);
+    shell.setPrincipale(av01.get());
+    selecteur.installe(*av01);
     av01->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(av01.get()));
     return av01;
@@ -127,8 +175,11 @@ class SelecteurTest : public ::testing::Test {
         auto selecteur = std::make_unique<Selecteur>(shell);
         sel = selecteur.get();
         shell.setSelecteur(std::move(selecteur));
-        av01 = principale(*sel, docs + u("/~fiches"));
+        // The panels roll at once.
+        p.VitesseAffichage = 0;
+        av01 = principale(shell, *sel, docs + u("/~fiches"));
     }
+    void TearDown() override { shell.retirePrincipale(av01.get()); }
 
     void ecrit(const QString& relatif, const QByteArray& octets) {
         QFile f(env.file(relatif));
@@ -175,12 +226,12 @@ class SelecteurTest : public ::testing::Test {
     QString docs;
     ShellModule shell{ShellEnvironment{env.path()}};
     Selecteur* sel = nullptr;
-    std::unique_ptr<QWidget> av01;
+    std::unique_ptr<FaussePrincipale> av01;
 };
 
-// In the card list's order.
-const QStringList kTous = {u("Dupont Jean"), u("durand Marie"), u("Martin Paul"),
-                           u("Étude Prenom")};
+// In the card list's order: French order, accented capitals among their letters.
+const QStringList kTous = {u("Dupont Jean"), u("durand Marie"), u("Étude Prenom"),
+                           u("Martin Paul")};
 
 TEST_F(SelecteurTest, LaunchWithoutLetterStripListsEveryClient) {
     clic(u("Lance(1)"));
@@ -263,6 +314,52 @@ TEST_F(SelecteurTest, PickedClientListsItsMatters) {
     EXPECT_EQ(shell.selectionEnCours.CheminClient, docs + u("/~dossiers/Dupont,Jean/"));
     choisit(combo1(), u("Martin Paul")); // no folder yet
     EXPECT_EQ(textes(combo2()), QStringList({Selecteur::kNouveauDossier}));
+}
+
+// A refilled list starts blank with no entry current: Down reaches its first entry, never the
+// "<Nouveau ...>" entry after it.
+TEST_F(SelecteurTest, DownInABlankBoxReachesTheFirstEntryOfTheRefilledList) {
+    shell.parametres.IndexAlpha = true;
+    clic(u("Lance(3)"));
+    clic(u("lettre(13)"));
+    ASSERT_EQ(textes(combo1()), QStringList({u("Martin Paul"), Selecteur::kNouveauClient}));
+    av01->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(av01.get()));
+    combo1()->setFocus();
+    QTest::keyClick(combo1(), Qt::Key_Down);
+    EXPECT_EQ(combo1()->currentText(), u("Martin Paul"));
+    EXPECT_FALSE(w(u("identite"))->isVisible());
+
+    clic(u("Lance(3)"));
+    clic(u("lettre(4)"));
+    combo1()->setFocus();
+    QTest::keyClick(combo1(), Qt::Key_Down);
+    EXPECT_EQ(combo1()->currentText(), u("Dupont Jean"));
+    EXPECT_EQ(textes(combo2()), QStringList({u("Achat"), u("Bail"), Selecteur::kNouveauDossier}));
+    EXPECT_EQ(combo2()->currentText(), QString());
+    combo2()->setFocus();
+    QTest::keyClick(combo2(), Qt::Key_Down);
+    EXPECT_EQ(combo2()->currentText(), u("Achat"));
+    EXPECT_FALSE(w(u("NewDoss"))->isVisible());
+}
+
+// The card list is read at the load and after a card stub is made, not at each letter: a card
+// that another program makes or removes meanwhile shows at the next reading, and is not lost.
+TEST_F(SelecteurTest, CardsMadeOrRemovedByAnotherProgramShowAtTheNextReading) {
+    clic(u("Lance(1)"));
+    ASSERT_EQ(textes(combo1()), kTous);
+    ecrit(u("docs/~fiches/Neuf,Autre.vcf"), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    ASSERT_TRUE(QFile::remove(env.file(u("docs/~fiches/Martin,Paul.vcf"))));
+    clic(u("Lance(1)"));
+    EXPECT_EQ(textes(combo1()), kTous);
+
+    QTest::keyClicks(combo1()->lineEdit(), u("Nouveau Client"));
+    QTest::keyClicks(combo2()->lineEdit(), u("Litige"));
+    clic(u("SSCommand3"));
+    ASSERT_TRUE(QFile::exists(env.file(u("docs/~fiches/Nouveau,Client.vcf"))));
+    clic(u("Lance(1)"));
+    EXPECT_EQ(textes(combo1()), QStringList({u("Dupont Jean"), u("durand Marie"), u("Étude Prenom"),
+                                             u("Neuf Autre"), u("Nouveau Client")}));
 }
 
 TEST_F(SelecteurTest, NewClientPanelAcceptAndCancel) {

@@ -25,10 +25,8 @@ TEST(Av01, StartsDockedClosedAtTheRightEdge) {
     const QString docs = f.env.file("docs");
     EXPECT_TRUE(QDir(docs + "/~dossiers").exists());
     EXPECT_TRUE(QDir(docs + "/~fiches").exists());
-    EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "File1")->property("Path").toString(),
-              docs + "/~fiches/");
-    EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "Dir1")->property("Path").toString(),
-              docs + "/");
+    EXPECT_EQ(av01->File1(), docs + "/~fiches/");
+    EXPECT_EQ(av01->Dir1(), docs + "/");
 }
 
 TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
@@ -209,8 +207,7 @@ TEST(Av01, MissingDocumentsFolderIsMadeWithItsParents) {
         EXPECT_TRUE(QDir(docs + "/~fiches").exists()) << configure;
         EXPECT_FALSE(QDir(absent).exists());
         EXPECT_EQ(f.module->parametres.RepDocuments, docs);
-        EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "File1")->property("Path").toString(),
-                  docs + "/~fiches/");
+        EXPECT_EQ(av01->File1(), docs + "/~fiches/");
         // The default is not written; a fallback that works is.
         EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("Documents", "Chemin"),
                   configure ? docs : QString());
@@ -227,7 +224,7 @@ TEST(Av01, NoUsableDocumentsFolderIsNamedOnceAndNeverSaved) {
     Av01* av01 = f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + chemin});
     ASSERT_NE(av01, nullptr);
     EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
-    EXPECT_EQ(Av01Fixture::controle<QListWidget>(av01, "File1")->count(), 0);
+    EXPECT_EQ(av01->File1(), QString());
     ASSERT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_TRUE(f.dialogues.messages[0].contains(docs)) << f.dialogues.messages[0].toStdString();
     EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("Documents", "Chemin"), chemin);

@@ -22,7 +22,7 @@
 // A selector that records the calls of the main window.
 class FakeSelecteur : public SelecteurInterface {
   public:
-    void installe(QWidget* av01) override { installes.push_back(av01); }
+    void installe(FenetrePrincipale& av01) override { installes.push_back(av01.fenetre()); }
     void Lance_Click(int index) override { lances.push_back(index); }
     void lettre_Click(int index) override { lettres.push_back(index); }
     void PasDeBold() override { ++pasDeBold; }

@@ -125,8 +125,7 @@ TEST(MenuTray, EachItemClosesTheOtherWindowsThenStartsItsAction) {
                 << nom;
         EXPECT_EQ(f.module->findWindow("fc01") == nullptr, c.ficheFermee);
         EXPECT_EQ(f.module->etatFiche.ChargeFiche, !c.ficheFermee);
-        auto* dir1 = Av01Fixture::controle<QListWidget>(av01, "Dir1");
-        EXPECT_EQ(dir1->findItems("Nouveau", Qt::MatchExactly).size(), 1);
+        EXPECT_EQ(av01->Dir1Dossiers().count("Nouveau"), 1);
     }
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// The real main window with its selector, as the program loads it, for the benchmarks: a
+// program folder with its settings file (no animation, the documents folder given) and the
+// default skin counted as installed.
+#include "clients/creerepertoires.h"
+#include "clients/selecteur.h"
+#include "platform/linuxregistry.h"
+#include "platform/textfile.h"
+#include "shell/av01.h"
+#include "shell/shellmodule.h"
+
+#include <QDir>
+
+#include <memory>
+
+class PrincipaleBench {
+  public:
+    // `prog` is made; `docs` is the documents folder.
+    PrincipaleBench(const QString& prog, const QString& docs)
+        : module(environnement(prog, docs, registre_)) {
+        module.registerWindow(QStringLiteral("av01"),
+                              [](ShellModule& m) { return std::make_unique<Av01>(m); });
+        module.setCreeRepertoires(&CreeRepertoires);
+        auto selecteur = std::make_unique<Selecteur>(module);
+        this->selecteur = selecteur.get();
+        module.setSelecteur(std::move(selecteur));
+    }
+
+    // Loads and shows the main window.
+    QWidget* charge() { return module.showWindow(QStringLiteral("av01")); }
+
+  private:
+    static ShellEnvironment environnement(const QString& prog, const QString& docs,
+                                          Registry& registre) {
+        QDir().mkpath(prog + QStringLiteral("/skins/DEFAUT"));
+        TextFile::writeLines(prog + QStringLiteral("/skins/DEFAUT/couleur.txt"), {"15196135"});
+        TextFile::writeLines(prog + QStringLiteral("/varnotek.ini"),
+                             {"[General]", "Tempo=0", "[Documents]", "Chemin=" + docs});
+        ShellEnvironment e;
+        e.programFolder = prog;
+        e.registry = &registre;
+        return e;
+    }
+
+    LinuxRegistry registre_;
+
+  public:
+    ShellModule module;
+    Selecteur* selecteur = nullptr; // owned by the module
+};
