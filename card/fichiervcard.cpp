@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -344,21 +345,20 @@ ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte
     return champs;
 }
 
-FichierVcard::Lecture FichierVcard::Lit(const QString& chemin, ChampsFiche& champs,
-                                        Dialecte dialecte) {
+FichierVcard::Lecture FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs,
+                                             Dialecte dialecte) {
     champs = ChampsFiche{};
     const auto lignes = TextFile::readLines(chemin, kTailleMax);
-    if (!lignes)
-        return Lecture::Illisible;
+    if (!lignes) {
+        // A link that leads nowhere is something too: a save would write where it leads.
+        const QFileInfo fichier(chemin);
+        return fichier.exists() || fichier.isSymLink() ? Lecture::Illisible : Lecture::Absente;
+    }
     champs = LitLignes(*lignes, dialecte);
     const bool enTete = std::any_of(lignes->begin(), lignes->end(), [](const QString& ligne) {
         return ligne.trimmed().compare(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive) == 0;
     });
     return enTete || lignes->isEmpty() ? Lecture::Lue : Lecture::PasUneFiche;
-}
-
-bool FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte) {
-    return Lit(chemin, champs, dialecte) != Lecture::Illisible;
 }
 
 // The card's ordinary lines, "END:VCARD" left out.
