@@ -234,6 +234,12 @@ TEST(FichierVcardLecture, ReadsEachCaseInBothDialects) {
         {"control characters", carte("TEL;HOME;VOICE:\tH\r\nEMAIL;INTERNET:\x01\x02@\r\n"),
          fiche({{&C::TELHOME, "H"}, {&C::EMAIL2, "@"}}),
          fiche({{&C::TELHOME, "H"}, {&C::EMAIL2, "@"}})},
+        // The second phone equals the first only once the first lost its control characters,
+        // in the passes after the last line.
+        {"control characters then equal phones",
+         carte("TEL;WORK;VOICE:\x01\x02"
+               "A\r\nTEL;WORK;VOICE:A\r\n"),
+         fiche({{&C::TELWORK, "A"}}), fiche({{&C::TELWORK, "A"}})},
         {"first line empty", "\r\nBEGIN:VCARD\r\nN:X;Y\r\nEND:VCARD\r\n", C{}, C{}},
         {"zero bytes", "", C{}, C{}},
         {"lower-case tags", carte("n:X;Y\r\ntel;work;voice:1\r\nfn:Z\r\n"), C{}, C{}},
