@@ -323,13 +323,16 @@ void Fc01::afficheInfos(const QString& texte) {
 }
 
 void Fc01::litFiche(const QString& chemin) {
-    const auto lecture = FichierVcard::Lit(chemin, hote_->etatFiche().Champs, hote_->dialecte());
+    const auto lecture =
+        FichierVcard::LitFiche(chemin, hote_->etatFiche().Champs, hote_->dialecte());
     remplitBoites();
-    pasUneFiche_ = lecture == FichierVcard::Lecture::PasUneFiche;
+    fichierProtege_ = lecture == FichierVcard::Lecture::Illisible ||
+                      lecture == FichierVcard::Lecture::PasUneFiche;
     switch (lecture) {
     case FichierVcard::Lecture::Lue:
         afficheInfos(QString());
         break;
+    case FichierVcard::Lecture::Absente:
     case FichierVcard::Lecture::Illisible:
         afficheInfos(QStringLiteral("La fiche n'a pas pu être lue : %1").arg(chemin));
         break;
@@ -414,8 +417,9 @@ std::optional<QString> Fc01::demandeFichier(const QString& propose) {
 void Fc01::EnregistreFiche() {
     EtatFiche& etat = hote_->etatFiche();
     const bool dialogue = modeDialogue();
-    // A file that is not a card is never replaced without the user naming it in the dialog.
-    if (dialogue || pasUneFiche_) {
+    // A file that was not read as a card is never replaced without the user naming it in the
+    // dialog, which asks before replacing it.
+    if (dialogue || fichierProtege_) {
         const auto choix =
             demandeFichier(etat.FicheClient.trimmed().isEmpty() ? nomPropose() : etat.FicheClient);
         if (!choix)
@@ -438,12 +442,12 @@ void Fc01::EnregistreFiche() {
             QStringLiteral("Fiche Client"), Dialogs::Icon::Warning);
         return;
     case FichierVcard::ResultatEcriture::EnregistreeAvecMessage:
-        pasUneFiche_ = false;
+        fichierProtege_ = false;
         hote_->dialogs().message(FichierVcard::kMessageEnregistree, FichierVcard::kTitreEnregistree,
                                  Dialogs::Icon::Information);
         return;
     case FichierVcard::ResultatEcriture::Enregistree:
-        pasUneFiche_ = false;
+        fichierProtege_ = false;
         break;
     }
     if (!dialogue)

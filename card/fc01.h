@@ -49,8 +49,8 @@ class Fc01 : public QWidget {
     void travailleSurLaDemande();
     bool modeDialogue() const;
     // Reads the card into the record and the boxes; a card that cannot be read shows empty
-    // and is named in Infos, as is a file that holds no card (its save then goes through the
-    // Save dialog).
+    // and is named in Infos, as is a file that holds no card. The save of either goes through
+    // the Save dialog.
     void litFiche(const QString& chemin);
     void remplitBoites();
     void copieBoites();
@@ -76,8 +76,9 @@ class Fc01 : public QWidget {
     Forme forme_;
     // The folder the dialogs open in: the program's folder, then that of the file last chosen.
     QString dossierCourant_;
-    // The file read last holds something other than a card: saving never replaces it unasked.
-    bool pasUneFiche_ = false;
+    // The file read last exists but was not read as a card (no access, too big, some other
+    // file): the boxes do not hold what it holds, so saving never replaces it unasked.
+    bool fichierProtege_ = false;
 
     QWidget* surface_ = nullptr; // Fond in Varnotek, the window itself in Quillet
     Panneau3D* Fond_ = nullptr;

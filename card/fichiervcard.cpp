@@ -4,9 +4,11 @@
 #include "platform/winvalues.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 const QString FichierVcard::kMessageEnregistree =
@@ -209,19 +211,26 @@ void traiteLigne(QString& ligne, ChampsFiche& c, FichierVcard::Dialecte dialecte
     lit(ligne, QLatin1String("CHILDREN:"), c.CHILDREN);
 }
 
-void finDePassage(ChampsFiche& c) {
-    if (c.TELWORK2 == c.TELWORK)
-        c.TELWORK2.clear();
-    if (c.TELCELL2 == c.TELCELL)
-        c.TELCELL2.clear();
-    if (c.TELHOME2 == c.TELHOME)
-        c.TELHOME2.clear();
+// The clean-up at the end of a pass; false when it changed nothing.
+bool finDePassage(ChampsFiche& c) {
+    bool change = false;
+    for (auto [second, premier] :
+         {std::pair{&c.TELWORK2, &c.TELWORK}, std::pair{&c.TELCELL2, &c.TELCELL},
+          std::pair{&c.TELHOME2, &c.TELHOME}}) {
+        if (!second->isEmpty() && *second == *premier) {
+            second->clear();
+            change = true;
+        }
+    }
     // One leading control character goes at every pass.
     for (QString* champ : {&c.TELWORK, &c.TELWORK2, &c.TELCELL, &c.TELCELL2, &c.TELHOME,
                            &c.TELHOME2, &c.EMAIL1, &c.EMAIL2}) {
-        if (!champ->isEmpty() && champ->front().unicode() < 32)
+        if (!champ->isEmpty() && champ->front().unicode() < 32) {
             champ->remove(0, 1);
+            change = true;
+        }
     }
+    return change;
 }
 
 // A value the card's own lines cannot give back whole (a line break, a leading control
@@ -325,31 +334,34 @@ ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte
     QStringList gardees = lignesGardees(lignes, dialecte);
     // The Windows program kept at most 100 lines and made 100 passes, each ending with the
     // clean-up: a longer card is read to its end, and a shorter one still gets its 100 passes.
-    const qsizetype passages = std::max<qsizetype>(100, gardees.size());
-    for (qsizetype i = 0; i < passages; ++i) {
-        if (i < gardees.size())
-            traiteLigne(gardees[i], champs, dialecte);
+    for (QString& ligne : gardees) {
+        traiteLigne(ligne, champs, dialecte);
         finDePassage(champs);
+    }
+    // The passes left after the last line only clean up: once one changes nothing, neither
+    // would the others.
+    for (qsizetype i = gardees.size(); i < 100; ++i) {
+        if (!finDePassage(champs))
+            break;
     }
     appliqueExactes(gardees, champs);
     return champs;
 }
 
-FichierVcard::Lecture FichierVcard::Lit(const QString& chemin, ChampsFiche& champs,
-                                        Dialecte dialecte) {
+FichierVcard::Lecture FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs,
+                                             Dialecte dialecte) {
     champs = ChampsFiche{};
     const auto lignes = TextFile::readLines(chemin, kTailleMax);
-    if (!lignes)
-        return Lecture::Illisible;
+    if (!lignes) {
+        // A link that leads nowhere is something too: a save would write where it leads.
+        const QFileInfo fichier(chemin);
+        return fichier.exists() || fichier.isSymLink() ? Lecture::Illisible : Lecture::Absente;
+    }
     champs = LitLignes(*lignes, dialecte);
     const bool enTete = std::any_of(lignes->begin(), lignes->end(), [](const QString& ligne) {
         return ligne.trimmed().compare(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive) == 0;
     });
     return enTete || lignes->isEmpty() ? Lecture::Lue : Lecture::PasUneFiche;
-}
-
-bool FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte) {
-    return Lit(chemin, champs, dialecte) != Lecture::Illisible;
 }
 
 // The card's ordinary lines, "END:VCARD" left out.

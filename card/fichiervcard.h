@@ -22,7 +22,9 @@ class FichierVcard {
 
     enum class Lecture {
         Lue,         // a card, or an empty file, read into the record
-        Illisible,   // no regular file that can be read (missing, folder, pipe, device, too big)
+        Absente,     // nothing at the path
+        Illisible,   // something at the path that cannot be read as a card file: no access,
+                     // too big, a folder, a pipe, a device
         PasUneFiche, // read, but it holds text and no "BEGIN:VCARD" line: some other file
     };
 
@@ -32,11 +34,9 @@ class FichierVcard {
     static const QString kMessageEnregistree;
     static const QString kTitreEnregistree;
 
-    // Empties the record, then fills it from the file. False (record empty) when the file
-    // cannot be read.
-    static bool LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte);
-    // The same, telling a file that holds no card from a card.
-    static Lecture Lit(const QString& chemin, ChampsFiche& champs, Dialecte dialecte);
+    // Empties the record, then fills it from the file. The record stays empty unless the
+    // result is Lue or PasUneFiche.
+    static Lecture LitFiche(const QString& chemin, ChampsFiche& champs, Dialecte dialecte);
     // The same on lines already read, for callers that hold the text.
     static ChampsFiche LitLignes(const QStringList& lignes, Dialecte dialecte);
 

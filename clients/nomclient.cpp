@@ -67,3 +67,11 @@ QString NomClient::RefusClient(const QString& affiche) {
 QString NomClient::RefusDossier(const QString& dossier) {
     return dossier.isEmpty() ? QString() : refusNom(dossier);
 }
+
+QString NomClient::RefusSaisie(const QString& nom) {
+    for (const QChar c : nom) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            return QStringLiteral("Le nom ne doit contenir ni saut de ligne ni tabulation ! ");
+    }
+    return QString();
+}

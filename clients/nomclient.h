@@ -22,4 +22,7 @@ class NomClient {
     static QString RefusClient(const QString& affiche);
     // The same for a matter name, which becomes a folder inside the client's folder.
     static QString RefusDossier(const QString& dossier);
+    // Why a name typed by the user is refused beyond those rules: a line break or a tab, which
+    // separate the time log's records and fields. Empty when it is taken.
+    static QString RefusSaisie(const QString& nom);
 };

@@ -4,6 +4,7 @@
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
 #include "images/artwork.h"
+#include "platform/dialogs.h"
 #include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
@@ -434,10 +435,15 @@ void Selecteur::AjouteClient() {
     construitSelectionSiBesoin();
     if (!Combo1_)
         return;
-    identite_->hide();
-    Saisie_->setEnabled(true);
     const QString affiche = NomClient::NomPropre(NOMtxt_->text()) + QLatin1Char(' ') +
                             NomClient::NomPropre(PRENOMtxt_->text());
+    // Once in the list it would pass for a listed name: the panel stays open to mend it.
+    if (const QString refus = NomClient::RefusSaisie(affiche); !refus.isEmpty()) {
+        afficheErreur(refus);
+        return;
+    }
+    identite_->hide();
+    Saisie_->setEnabled(true);
     Combo1_->addItem(affiche);
     Combo1_->setCurrentIndex(Combo1_->count() - 1);
     ChargeDossiers();
@@ -480,14 +486,27 @@ void Selecteur::ValideChoix() {
     if (action < 1 || action > 3)
         return;
     construitSelectionSiBesoin();
-    const QString client = Combo1_->currentText();
-    const QString dossier = Combo2_->currentText();
+    // Blanks alone name no client and no matter: they count as an empty name.
+    const auto nom = [](const QComboBox* combo) {
+        const QString texte = combo->currentText();
+        return texte.trimmed().isEmpty() ? QString() : texte;
+    };
+    const QString client = nom(Combo1_);
+    const QString dossier = nom(Combo2_);
 
     // A typed name becomes a folder and a file name: one that would leave its folder is refused
-    // before anything is stored or made.
+    // before anything is stored or made. A listed one that holds a line break (made by another
+    // program) is taken; the time log writes it on one line.
+    const auto tape = [](const QComboBox* combo, const QString& texte) {
+        return combo->findText(texte) < 0 ? NomClient::RefusSaisie(texte) : QString();
+    };
     QString refus = NomClient::RefusClient(client);
+    if (refus.isEmpty())
+        refus = tape(Combo1_, client);
     if (refus.isEmpty() && action != 2)
         refus = NomClient::RefusDossier(dossier);
+    if (refus.isEmpty() && action != 2)
+        refus = tape(Combo2_, dossier);
     if (!refus.isEmpty()) {
         afficheErreur(refus);
         return;
@@ -503,9 +522,21 @@ void Selecteur::ValideChoix() {
 
     const Parametres& p = module_.parametres;
     const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
-    if (FichierVcard::CreeFicheVide(client, dossiers.ficheClient(client)) ==
-        FichierVcard::ResultatStub::Creee)
+    const QString fiche = dossiers.ficheClient(client);
+    switch (FichierVcard::CreeFicheVide(client, fiche)) {
+    case FichierVcard::ResultatStub::Creee:
         relitFile1();
+        break;
+    case FichierVcard::ResultatStub::Echec:
+        // The action goes on; the card window then says that the card could not be read.
+        module_.dialogs().message(
+            QStringLiteral("La fiche du client n'a pas pu être créée dans le fichier\n%1")
+                .arg(fiche),
+            QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
+        break;
+    case FichierVcard::ResultatStub::Existante:
+        break;
+    }
     dossiers.CreeRepClient(client);
     QCoreApplication::processEvents();
     rafraichitDir1();

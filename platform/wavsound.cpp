@@ -18,7 +18,9 @@ WavSound::~WavSound() {
 }
 
 void WavSound::play() {
-    if (!QFileInfo::exists(path_))
+    // Only a regular file: the player opens it in a thread of its own, and a named pipe there
+    // would block that thread for good, and the program's exit with it.
+    if (!QFileInfo(path_).isFile())
         return;
     // Loaded on the first play: Qt Multimedia costs nothing until a window slides.
     if (!tried_) {

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// Plays a WAV file asynchronously. With no sound device, a missing file or a missing player
-// module it stays silent: it never blocks and never reports a failure.
+// Plays a WAV file asynchronously. With no sound device, a missing file (or anything other than a
+// regular file) or a missing player module it stays silent: it never blocks and never reports a
+// failure.
 class WavSound : public Sound {
   public:
     // The player module is looked for next to the program unless its path is given.

@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // A save past the file-size limit then fails like one on a full disk: the window says so
+    // and keeps the edits, instead of the program ending midway.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The window is placed where the command line asks, which a Wayland client cannot do.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

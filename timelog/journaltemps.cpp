@@ -18,8 +18,23 @@ QString JournalTemps::enTete() {
         .join(QLatin1Char('\t'));
 }
 
+namespace {
+
+// Tabs and line breaks separate the log's fields and records: in a name (a folder made by
+// another program may hold them) each becomes a blank, so that a record stays one line of five
+// fields.
+QString champ(QString texte) {
+    for (QChar& c : texte) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return texte;
+}
+
+} // namespace
+
 QString JournalTemps::ligne(const Chrono& chrono, const QDateTime& arret) {
-    return QStringList{chrono.ClientChrono(), chrono.DossierChrono(),
+    return QStringList{champ(chrono.ClientChrono()), champ(chrono.DossierChrono()),
                        Chrono::texteJour(arret.date()), Chrono::texteDuree(chrono.DebutChrono()),
                        Chrono::texteDuree(chrono.secondesEcoulees(arret))}
         .join(QLatin1Char('\t'));

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -34,6 +35,10 @@ void preferX11OnWayland() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails like a full disk, which every save reports
+    // and undoes, instead of ending the program midway (the sound library's shared memory is
+    // one such write).
+    std::signal(SIGXFSZ, SIG_IGN);
     preferX11OnWayland();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

@@ -1,13 +1,13 @@
 #include "fc01essai.h"
 
 #include "card/fc01.h"
-#include "varnotek/hotefichevarnotek.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "shell/shellmodule.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
+#include "varnotek/hotefichevarnotek.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
 
@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -131,34 +133,76 @@ TEST_F(Fc01Varnotek, EnregistrementImpossibleGardeLaFenetreEtLesModifications) {
     EXPECT_EQ(octets(env_.file("bloc")), "");
 }
 
-// A file that holds no card is named as such and is never replaced unasked: the save goes
-// through the Save dialog.
-TEST_F(Fc01Varnotek, FichierQuiNEstPasUneFicheEnregistreParLeDialogue) {
+// A card file that exists but was not read (too big, no read access, some other file) is
+// named in Infos and is never replaced unasked: the save goes through the Save dialog, which
+// asks before replacing it. Cancelled, nothing is written and the window stays.
+TEST_F(Fc01Varnotek, FichierNonLuEnregistreParLeDialogue) {
+    QByteArray tropGrande = "BEGIN:VCARD\r\nNOTE:";
+    tropGrande += QByteArray(FichierVcard::kTailleMax, 'x') + "\r\nEND:VCARD\r\n";
     const QByteArray programme = QByteArray("\x7f"
                                             "ELF\x02\x01",
                                             6) +
                                  QByteArray(200, '\0');
-    QFile f(env_.file("Nomfamille,Prenom.vcf"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(programme);
-    f.close();
+    const QByteArray carte = "BEGIN:VCARD\r\nN:Cachee;;;\r\nEND:VCARD\r\n";
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+        QFile::Permissions droits;
+        const char* infos;
+    } cas[] = {
+        {"trop grande", tropGrande, QFile::ReadOwner | QFile::WriteOwner, "n'a pas pu être lue"},
+        {"pas une fiche", programme, QFile::ReadOwner | QFile::WriteOwner, "n'est pas une fiche"},
+        // Root reads it all the same: the case holds for an ordinary user only.
+        {"sans droit de lecture", carte, QFile::WriteOwner,
+         geteuid() == 0 ? nullptr : "n'a pas pu être lue"},
+    };
+    const QString chemin = env_.file("Nomfamille,Prenom.vcf");
+    for (const auto& c : cas) {
+        if (!c.infos)
+            continue;
+        QFile f(chemin);
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.nom;
+        f.write(c.contenu);
+        f.close();
+        f.setPermissions(c.droits);
+        dialogues_.enregistrements.clear();
+
+        Fc01* w = ouvre();
+        EXPECT_TRUE(w->findChild<Panneau3D*>("Infos")->caption().contains(c.infos)) << c.nom;
+        EXPECT_TRUE(w->findChild<QLineEdit*>("NOMtxt")->text().isEmpty()) << c.nom;
+        w->findChild<QLineEdit*>("PRENOM1txt")->setText("Paul");
+        dialogues_.reponses.enqueue(std::nullopt);
+        clique(w, "Command2");
+        ASSERT_EQ(dialogues_.enregistrements.size(), 1) << c.nom;
+        EXPECT_EQ(dialogues_.enregistrements[0].fileName.trimmed(), chemin) << c.nom;
+        EXPECT_EQ(shell_.findWindow("fc01"), w) << c.nom;
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(octets(chemin) == c.contenu) << c.nom;
+        shell_.unloadWindow("fc01");
+        videEvenements();
+    }
+
+    // Named in the dialog, the same file is replaced (the dialog asked first); another one
+    // leaves it whole.
+    ASSERT_TRUE(TextFile::replaceAtomically(chemin, tropGrande));
     Fc01* w = ouvre();
-    EXPECT_TRUE(w->findChild<Panneau3D*>("Infos")->caption().contains("n'est pas une fiche"));
-    w->findChild<QLineEdit*>("NOMtxt")->setText("Nomfamille");
-
-    dialogues_.reponses.enqueue(std::nullopt);
-    clique(w, "Command2");
-    ASSERT_EQ(dialogues_.enregistrements.size(), 1);
-    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")), programme);
-    ASSERT_EQ(shell_.findWindow("fc01"), w);
-
+    w->findChild<QLineEdit*>("PRENOM1txt")->setText("Paul");
     dialogues_.reponses.enqueue(env_.file("copie.vcf"));
     clique(w, "Command2");
     videEvenements();
-    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")), programme);
-    EXPECT_EQ(octets(env_.file("copie.vcf")),
-              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;;;\r\nEND:VCARD\r\n");
     EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
+    EXPECT_TRUE(octets(chemin) == tropGrande);
+    EXPECT_EQ(octets(env_.file("copie.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Paul;;\r\nEND:VCARD\r\n");
+
+    shell_.etatFiche.FicheClient = chemin;
+    w = ouvre();
+    w->findChild<QLineEdit*>("PRENOM1txt")->setText("Paul");
+    dialogues_.reponses.enqueue(chemin);
+    clique(w, "Command2");
+    videEvenements();
+    EXPECT_EQ(octets(chemin), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Paul;;\r\nEND:VCARD\r\n");
 }
 
 TEST_F(Fc01Varnotek, OuvreAvecLeFocusSurEnregistrerPuisTabulationVersLaRue) {
@@ -293,7 +337,8 @@ TEST_F(Fc01Dialogue, LongueValeurGardeeEntiere) {
     dialogues_.reponses.enqueue(env_.file("a.vcf"));
     clique(&fenetre_, "Command2");
     ChampsFiche relue;
-    ASSERT_TRUE(FichierVcard::LitFiche(env_.file("a.vcf"), relue, Dialecte::Quillet));
+    ASSERT_EQ(FichierVcard::LitFiche(env_.file("a.vcf"), relue, Dialecte::Quillet),
+              FichierVcard::Lecture::Lue);
     EXPECT_EQ(relue.CHILDREN, longue);
 }
 

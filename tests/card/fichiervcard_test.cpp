@@ -184,7 +184,7 @@ TEST(FichierVcardEcriture, EveryRecordWrittenReadsBackWhole) {
             ASSERT_NE(FichierVcard::EcritFiche(chemin, c.champs, dialecte, false),
                       FichierVcard::ResultatEcriture::Echec);
             ChampsFiche lu;
-            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, dialecte));
+            ASSERT_EQ(FichierVcard::LitFiche(chemin, lu, dialecte), FichierVcard::Lecture::Lue);
             EXPECT_EQ(lu, c.champs) << c.nom << " " << int(dialecte);
         }
     }
@@ -234,6 +234,12 @@ TEST(FichierVcardLecture, ReadsEachCaseInBothDialects) {
         {"control characters", carte("TEL;HOME;VOICE:\tH\r\nEMAIL;INTERNET:\x01\x02@\r\n"),
          fiche({{&C::TELHOME, "H"}, {&C::EMAIL2, "@"}}),
          fiche({{&C::TELHOME, "H"}, {&C::EMAIL2, "@"}})},
+        // The second phone equals the first only once the first lost its control characters,
+        // in the passes after the last line.
+        {"control characters then equal phones",
+         carte("TEL;WORK;VOICE:\x01\x02"
+               "A\r\nTEL;WORK;VOICE:A\r\n"),
+         fiche({{&C::TELWORK, "A"}}), fiche({{&C::TELWORK, "A"}})},
         {"first line empty", "\r\nBEGIN:VCARD\r\nN:X;Y\r\nEND:VCARD\r\n", C{}, C{}},
         {"zero bytes", "", C{}, C{}},
         {"lower-case tags", carte("n:X;Y\r\ntel;work;voice:1\r\nfn:Z\r\n"), C{}, C{}},
@@ -280,7 +286,8 @@ TEST(FichierVcardLecture, ReadsEachCaseInBothDialects) {
         for (const auto& [dialecte, attendu] :
              {std::pair{Dialecte::Varnotek, c.varnotek}, std::pair{Dialecte::Quillet, c.quillet}}) {
             ChampsFiche lu = ficheComplete(); // the reader empties the record first
-            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, dialecte)) << c.nom;
+            ASSERT_EQ(FichierVcard::LitFiche(chemin, lu, dialecte), FichierVcard::Lecture::Lue)
+                << c.nom;
             for (int i = 0; i < ChampsFiche::kCount; ++i) {
                 const Champ champ = ChampsFiche::kOrder[i];
                 EXPECT_EQ(lu.*champ, attendu.*champ)
@@ -300,7 +307,7 @@ TEST(FichierVcardLecture, EveryDialectReadsEveryOtherBackWhole) {
                   FichierVcard::ResultatEcriture::Echec);
         for (Dialecte lecteur : {Dialecte::Varnotek, Dialecte::Quillet}) {
             ChampsFiche lu;
-            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, lecteur));
+            ASSERT_EQ(FichierVcard::LitFiche(chemin, lu, lecteur), FichierVcard::Lecture::Lue);
             EXPECT_EQ(lu, complete) << int(ecrivain) << " read by " << int(lecteur);
         }
     }
@@ -328,13 +335,14 @@ TEST(FichierVcardLecture, UnescapedCardsReadAsBefore) {
         ecritOctets(chemin, carteDe(c.ligne + "\r\n"));
         for (Dialecte dialecte : {Dialecte::Varnotek, Dialecte::Quillet}) {
             ChampsFiche lu;
-            ASSERT_TRUE(FichierVcard::LitFiche(chemin, lu, dialecte));
+            ASSERT_EQ(FichierVcard::LitFiche(chemin, lu, dialecte), FichierVcard::Lecture::Lue);
             EXPECT_EQ(lu, c.attendu) << c.ligne.toStdString();
         }
     }
 }
 
-// Only a regular file of a card's size is read; a file that holds text but no card is told
+// Only a regular file of a card's size is read; a missing file, something at the path that
+// cannot be read (a link to nowhere included) and a file that holds text but no card are told
 // apart, and an empty file is an empty card.
 TEST(FichierVcardLecture, OnlyRegularFilesAreReadAndOtherFilesAreNamed) {
     TempEnv env;
@@ -357,11 +365,16 @@ TEST(FichierVcardLecture, OnlyRegularFilesAreReadAndOtherFilesAreNamed) {
     const QString bonne = env.file(QStringLiteral("bonne.vcf"));
     ecritOctets(bonne, carteDe("N:Nom;;;\r\n"));
 
+    const QString lien = env.file(QStringLiteral("lien.vcf"));
+    ASSERT_TRUE(QFile::link(env.file(QStringLiteral("nulle-part.vcf")), lien));
+
     using L = FichierVcard::Lecture;
     const struct {
         QString chemin;
         L attendu;
-    } cas[] = {{tube, L::Illisible},
+    } cas[] = {{env.file(QStringLiteral("absente.vcf")), L::Absente},
+               {lien, L::Illisible},
+               {tube, L::Illisible},
                {env.file(QStringLiteral("dossier.vcf")), L::Illisible},
                {QStringLiteral("/dev/zero"), L::Illisible},
                {enorme, L::Illisible},
@@ -370,7 +383,7 @@ TEST(FichierVcardLecture, OnlyRegularFilesAreReadAndOtherFilesAreNamed) {
                {bonne, L::Lue}};
     for (const auto& c : cas) {
         ChampsFiche lu;
-        EXPECT_EQ(FichierVcard::Lit(c.chemin, lu, Dialecte::Quillet), c.attendu)
+        EXPECT_EQ(FichierVcard::LitFiche(c.chemin, lu, Dialecte::Quillet), c.attendu)
             << c.chemin.toStdString();
     }
 }
@@ -378,8 +391,9 @@ TEST(FichierVcardLecture, OnlyRegularFilesAreReadAndOtherFilesAreNamed) {
 TEST(FichierVcardLecture, MissingFileFailsWithAnEmptyRecord) {
     TempEnv env;
     ChampsFiche lu = ficheComplete();
-    EXPECT_FALSE(
-        FichierVcard::LitFiche(env.file(QStringLiteral("absente.vcf")), lu, Dialecte::Varnotek));
+    EXPECT_EQ(
+        FichierVcard::LitFiche(env.file(QStringLiteral("absente.vcf")), lu, Dialecte::Varnotek),
+        FichierVcard::Lecture::Absente);
     EXPECT_EQ(lu, ChampsFiche{});
 }
 

@@ -6,6 +6,8 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
+#include "support/dialoguesnotes.h"
+#include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -224,7 +226,8 @@ class SelecteurTest : public ::testing::Test {
 
     TempEnv env;
     QString docs;
-    ShellModule shell{ShellEnvironment{env.path()}};
+    DialoguesNotes dialogues;
+    ShellModule shell{ShellEnvironment{env.path(), nullptr, &dialogues}};
     Selecteur* sel = nullptr;
     std::unique_ptr<FaussePrincipale> av01;
 };
@@ -545,6 +548,98 @@ TEST_F(SelecteurTest, RefusedNamesMakeNothingAndSayWhy) {
               QStringList({u("docs"), u("skin")}));
     for (const char* fenetre : {"av02", "fc01", "av03"})
         EXPECT_FALSE(shell.findWindow(u(fenetre))) << fenetre;
+}
+
+// Line breaks and tabs separate the time log's records and fields: typed (here pasted) into a
+// name they are refused, in the lists as in the new-client panel. A listed matter folder made
+// by another program with a line break in its name is taken.
+TEST_F(SelecteurTest, TypedLineBreaksAndTabsAreRefusedListedOnesTaken) {
+    const QString refus = u("Le nom ne doit contenir ni saut de ligne ni tabulation ! ");
+    for (const auto& [client, dossier] :
+         {std::pair{"Dupont\tJean", "x"}, std::pair{"Dupont Jean", "a\nb"},
+          std::pair{"Neuf\rClient", "x"}}) {
+        clic(u("Lance(1)"));
+        combo1()->lineEdit()->insert(u(client));
+        combo2()->lineEdit()->insert(u(dossier));
+        clic(u("SSCommand3"));
+        EXPECT_TRUE(w(u("Erreur"))->isVisible()) << client << " / " << dossier;
+        EXPECT_EQ(w<QLabel>(u("Label2"))->text(), refus);
+        clic(u("SSCommand8"));
+    }
+
+    clic(u("Lance(2)"));
+    choisit(combo1(), Selecteur::kNouveauClient);
+    w<QLineEdit>(u("NOMtxt"))->insert(u("Du\npont"));
+    w<QLineEdit>(u("PRENOMtxt"))->insert(u("Jean"));
+    clic(u("SSCommand5"));
+    EXPECT_TRUE(w(u("Erreur"))->isVisible());
+    EXPECT_EQ(w<QLabel>(u("Label2"))->text(), refus);
+    EXPECT_TRUE(w(u("identite"))->isVisible());
+    EXPECT_EQ(combo1()->findText(u("Du\npont Jean")), -1);
+    clic(u("SSCommand8"));
+    clic(u("SSCommand6"));
+
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers")), QStringList({u("Dupont,Jean")}));
+    EXPECT_EQ(dossiersSous(u("docs/~fiches")).size(), 5);
+    EXPECT_FALSE(shell.findWindow(u("av02")));
+
+    ASSERT_TRUE(env.makeFolder(u("docs/~dossiers/Dupont,Jean/Ligne\nDeux")));
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), u("Ligne\nDeux"));
+    clic(u("SSCommand3"));
+    EXPECT_EQ(shell.selectionEnCours.DossierChoisi, u("Ligne\nDeux"));
+    EXPECT_TRUE(shell.findWindow(u("av02")));
+}
+
+// A client or matter name of blanks alone is an empty one: no client for the stopwatch or the
+// card, every client for the folder browser, no matter folder; no folder "," or "   ".
+TEST_F(SelecteurTest, BlankNamesCountAsEmpty) {
+    for (int action : {1, 2}) {
+        clic(u("Lance(%1)").arg(action));
+        QTest::keyClicks(combo1()->lineEdit(), u("   "));
+        clic(u("SSCommand3"));
+        EXPECT_TRUE(w(u("Erreur"))->isVisible()) << action;
+        EXPECT_EQ(w<QLabel>(u("Label2"))->text(), Selecteur::kChoisirClient);
+        clic(u("SSCommand8"));
+    }
+    EXPECT_FALSE(shell.findWindow(u("av02")));
+    EXPECT_FALSE(shell.findWindow(u("fc01")));
+
+    clic(u("Lance(3)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("   "));
+    QTest::keyClicks(combo2()->lineEdit(), u("  "));
+    clic(u("SSCommand3"));
+    EXPECT_TRUE(shell.findWindow(u("av03")));
+    EXPECT_EQ(shell.selectionEnCours.ClientChoisi, QString());
+    EXPECT_EQ(shell.selectionEnCours.CheminClient, docs + u("/~dossiers/"));
+
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    QTest::keyClicks(combo2()->lineEdit(), u("   "));
+    clic(u("SSCommand3"));
+    EXPECT_TRUE(shell.findWindow(u("av02")));
+    EXPECT_EQ(shell.selectionEnCours.DossierChoisi, QString());
+
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers")), QStringList({u("Dupont,Jean")}));
+    EXPECT_EQ(dossiersSous(u("docs/~dossiers/Dupont,Jean")), QStringList({u("Achat"), u("Bail")}));
+    EXPECT_EQ(dossiersSous(u("docs/~fiches")).size(), 5);
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+}
+
+// A card stub that cannot be written (a full disk, here the file-size limit) is told; the card
+// window opens all the same and says that the card could not be read.
+TEST_F(SelecteurTest, CardStubThatCannotBeMadeIsTold) {
+    clic(u("Lance(2)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("Neuf Client"));
+    {
+        LimiteTaille limite(0);
+        clic(u("SSCommand3"));
+    }
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].contains(docs + u("/~fiches/Neuf,Client.vcf")));
+    EXPECT_FALSE(QFile::exists(env.file(u("docs/~fiches/Neuf,Client.vcf"))));
+    EXPECT_TRUE(shell.findWindow(u("fc01")));
 }
 
 TEST_F(SelecteurTest, ToolsAndTheErrorPanelPictureCloseTheOtherWindows) {

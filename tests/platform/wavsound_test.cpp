@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A short silent 8-bit mono WAV file.
@@ -59,4 +61,18 @@ TEST(WavSound, PlaysWithoutWaitingOrFailing) {
     WavSound noModule(env.file("slide.wav"), env.file("nowhere.so"));
     noModule.play();
     EXPECT_FALSE(noModule.hasPlayer());
+}
+
+// A named pipe or a folder at the sound's path is never handed to the player, whose loader
+// would block on the pipe and hold up the program's exit.
+TEST(WavSound, OnlyARegularFileIsPlayed) {
+    TempEnv env;
+    const QString tube = env.file("tube.wav");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ASSERT_TRUE(env.makeFolder("dossier.wav"));
+    for (const QString& chemin : {tube, env.file("dossier.wav")}) {
+        WavSound sound(chemin, QStringLiteral(VARNOTEK_SON_MODULE));
+        sound.play();
+        EXPECT_FALSE(sound.hasPlayer()) << chemin.toStdString();
+    }
 }

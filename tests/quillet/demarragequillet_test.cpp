@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +89,51 @@ TEST(DemarrageQuillet, CarteIlisibleMontreUneFicheVideEtLeDit) {
     w.close();
 }
 
+// A card on the command line that exists but cannot be read (too big; write-only for an
+// ordinary user) is never replaced by the save unasked: the Save dialog comes up, and cancelled
+// it leaves the file whole and the window open.
+TEST(DemarrageQuillet, CarteNonLueNEstPasRemplaceeSansLeDialogue) {
+    class Dialogues : public DialoguesNotes {
+      public:
+        std::optional<QString> saveFile(const FileRequest& r) override {
+            proposes << r.fileName;
+            return std::nullopt;
+        }
+        QStringList proposes;
+    };
+    TempEnv env;
+    const QString carte = env.file("grande.vcf");
+    QByteArray contenu = "BEGIN:VCARD\r\nN:Nom;;;\r\nNOTE:";
+    contenu += QByteArray(FichierVcard::kTailleMax, 'x') + "\r\nEND:VCARD\r\n";
+    {
+        QFile f(carte);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    const bool racine = geteuid() == 0;
+    for (const bool ecritureSeule : {false, true}) {
+        if (ecritureSeule) {
+            if (racine)
+                break; // root reads it all the same
+            contenu = "BEGIN:VCARD\r\nN:Nom;;;\r\nEND:VCARD\r\n";
+            ASSERT_TRUE(TextFile::replaceAtomically(carte, contenu));
+            QFile::setPermissions(carte, QFile::WriteOwner);
+        }
+        Dialogues dialogues;
+        DemarrageQuillet q(dialogues);
+        q.AfficheFicheAutonome(carte);
+        Fc01& w = q.fenetre();
+        EXPECT_TRUE(w.findChild<QLineEdit*>("NOMtxt")->text().isEmpty());
+        w.findChild<QLineEdit*>("PRENOM1txt")->setText("Jean");
+        QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(dialogues.proposes, QStringList{carte});
+        EXPECT_TRUE(w.isVisible());
+        QFile::setPermissions(carte, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(octets(carte) == contenu);
+        w.close();
+    }
+}
+
 // A relative path names a file of the folder Quillet was started from, for the read and for
 // the save, though the program's folder becomes current.
 TEST(DemarrageQuillet, CheminRelatifLuDansLeDossierDeDepart) {
@@ -123,9 +169,10 @@ TEST(DemarrageQuillet, PeripheriqueOuTubeCommeCarteEstIlisible) {
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().contains("n'a pas pu être lue"))
             << chemin.toStdString();
-        // Its save cannot replace the pipe: it says so and the window stays.
+        // Its save goes through the Save dialog; cancelled, nothing is written and the window
+        // stays.
         QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
-        EXPECT_EQ(dialogues.messages.size(), 1) << chemin.toStdString();
+        EXPECT_TRUE(dialogues.messages.isEmpty()) << chemin.toStdString();
         EXPECT_TRUE(w.isVisible());
         w.close();
     }

@@ -68,6 +68,27 @@ TEST(JournalTemps, PremierArretCreeLEnTeteEtLeSuivantAjouteUneLigne) {
               entete + ligne1 + "Nomfamille Prenom\t\t14/12/2011\t08:00:00\t00:00:09\r\n");
 }
 
+// A name holding a tab or a line break (a matter folder made by another program) never splits
+// the record: each of those characters is written as a blank.
+TEST(JournalTemps, TabulationsEtSautsDeLigneDesNomsDeviennentDesBlancs) {
+    const struct {
+        const char* client;
+        const char* dossier;
+        const char* ecrits;
+    } cas[] = {
+        {"Dupont Jean", "Contrat\nbail", "Dupont Jean\tContrat bail"},
+        {"Dupont Jean", "Contrat\r\nbail\r", "Dupont Jean\tContrat  bail "},
+        {"Dupont\tJean", "\tBail", "Dupont Jean\t Bail"},
+        {"Dupont\rJean", "", "Dupont Jean\t"},
+    };
+    for (const auto& c : cas) {
+        const Chrono chrono(c.client, c.dossier, "/x/", instant(2011, 12, 13, 9, 5, 3));
+        EXPECT_EQ(JournalTemps::ligne(chrono, instant(2011, 12, 13, 10, 20, 0)),
+                  QString(c.ecrits) + "\t13/12/2011\t09:05:03\t01:14:57")
+            << c.dossier;
+    }
+}
+
 TEST(JournalTemps, ArretApresMinuitDonneLaDateDeLArretEtLaDureeVraie) {
     TempEnv env;
     const QString dossier = env.path() + "/";
