@@ -33,12 +33,6 @@ class Ti01 : public QObject {
         Image* image = at(index);
         return image ? image->lue() : QIcon();
     }
-    void setImg(int index, const QIcon& picture) {
-        if (Image* image = at(index)) {
-            image->fichier.clear();
-            image->icone = picture;
-        }
-    }
     // The picture of an icon file, read when first asked for.
     void setImgFichier(int index, const QString& fichier) {
         if (Image* image = at(index)) {
