@@ -1,8 +1,8 @@
 #include "shell/chargeurparametres.h"
 
+#include "platform/nombrewin.h"
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
-#include "platform/winvalues.h"
 #include "shell/raccourci.h"
 #include "shell/shellmodule.h"
 
@@ -18,7 +18,7 @@ bool estBlanc(const QString& value) {
 // A number read as a 16-bit whole number; anything else, an out-of-range number included,
 // gives the default.
 std::int16_t litNombre(const QString& value, std::int16_t defaut) {
-    return WinValues::toInt16(value).value_or(defaut);
+    return NombreWin::toInt16(value).value_or(defaut);
 }
 
 QString litValeur(const QStringList& lignes, const QString& section, const char* key) {
