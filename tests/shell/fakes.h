@@ -2,9 +2,9 @@
 
 #include "platform/programstarter.h"
 #include "platform/sound.h"
-#include "platform/tableregistry.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
+#include "support/tableregistry.h"
 #include "support/tempenv.h"
 
 #include <QStringList>
