@@ -1,8 +1,8 @@
 #include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/winvalues.h"
-#include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
+#include "support/fauxav02.h"
 #include "support/tempenv.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -91,13 +91,6 @@ std::unique_ptr<QWidget> principale(SelecteurInterface& selecteur, const QString
     EXPECT_TRUE(QTest::qWaitForWindowExposed(av01.get()));
     return av01;
 }
-
-// A stopwatch that keeps the background picture it is handed.
-class FauxAv02 : public QWidget, public FondHabillable {
-  public:
-    void poseFond(const QPixmap& fond) override { this->fond = fond; }
-    QPixmap fond;
-};
 
 class SelecteurTest : public ::testing::Test {
   protected:
