@@ -3,9 +3,9 @@
 #include "card/fc01.h"
 #include "varnotek/hotefichevarnotek.h"
 #include "platform/clock.h"
-#include "platform/sound.h"
 #include "platform/textfile.h"
 #include "shell/shellmodule.h"
+#include "support/fakesound.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "widgets/boutonimage.h"
@@ -23,11 +23,6 @@
 namespace {
 
 using Dialecte = FichierVcard::Dialecte;
-
-class SonMuet : public Sound {
-  public:
-    void play() override {}
-};
 
 QByteArray octets(const QString& chemin) {
     QFile f(chemin);
@@ -67,7 +62,7 @@ class Fc01Varnotek : public ::testing::Test {
     TempEnv env_;
     DialoguesScriptes dialogues_;
     SystemClock horloge_;
-    SonMuet son_;
+    FakeSound son_;
     ShellModule shell_;
 };
 

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "platform/programstarter.h"
-#include "platform/sound.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
+#include "support/fakesound.h"
 #include "support/tableregistry.h"
 #include "support/tempenv.h"
 
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-// A sound that counts its plays.
-class FakeSound : public Sound {
-  public:
-    void play() override { ++plays; }
-    int plays = 0;
-};
 
 // A starter that records what it was asked to run and runs a stand-in instead.
 class FakeStarter : public ProgramStarter {

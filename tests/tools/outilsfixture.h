@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/programstarter.h"
-#include "platform/sound.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
+#include "support/fakesound.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
 
@@ -29,12 +29,6 @@ class DemarreurNote : public ProgramStarter {
     bool runAndWait(const QString&, const QStringList&, int) override { return false; }
     bool openFolder(const QString&) override { return true; }
     std::vector<Demarrage> demarrages;
-};
-
-class SonCompte : public Sound {
-  public:
-    void play() override { ++lectures; }
-    int lectures = 0;
 };
 
 // Dialogs that record messages and questions and answer from a script.
@@ -90,6 +84,6 @@ struct OutilsFixture {
     TempEnv env;
     DialoguesScript dialogues;
     DemarreurNote demarreur;
-    SonCompte son;
+    FakeSound son;
     std::unique_ptr<ShellModule> module;
 };
