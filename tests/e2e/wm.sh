@@ -60,10 +60,10 @@ wm_start() {
 # wm_wait_focus <window id> [seconds]: waits until the window has the keyboard focus, so that
 # the keys typed next reach it.
 wm_wait_focus() {
-    local wid="$1" seconds="${2:-10}" i
-    for i in $(seq 1 $((seconds * 10))); do
-        [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$wid" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "window $wid never took the keyboard (focus: $(xdotool getwindowfocus 2>/dev/null || true))"
+    e2e_poll "${2:-0}" wm_has_focus "$1" ||
+        e2e_fail "window $1 never took the keyboard (focus: $(xdotool getwindowfocus 2>/dev/null || true))"
+}
+
+wm_has_focus() {
+    [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$1" ]]
 }
