@@ -85,7 +85,7 @@ TEST_F(ChargeurNavigateurTest, RootAvecBacASableVersLeNavigateurDuBureau) {
     ASSERT_EQ(dialogues.messages.size(), 1);
     EXPECT_TRUE(dialogues.messages[0].contains("root"));
     EXPECT_TRUE(dialogues.messages[0].contains("navigateur du bureau"));
-    const std::vector<DemarreurNote::Demarrage> attendus = {
+    const std::vector<FakeStarter::Demarrage> attendus = {
         {"xdg-open", {"file:///srv/page.html"}, QString()}};
     EXPECT_EQ(demarreur.demarrages, attendus);
 }

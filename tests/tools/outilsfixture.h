@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/programstarter.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
 #include "support/fakesound.h"
+#include "support/fakestarter.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
 
@@ -11,25 +11,6 @@
 #include <QEvent>
 #include <QStringList>
 #include <vector>
-
-// A starter that records every start: program, arguments and working folder.
-class DemarreurNote : public ProgramStarter {
-  public:
-    struct Demarrage {
-        QString programme;
-        QStringList arguments;
-        QString dossier;
-        bool operator==(const Demarrage&) const = default;
-    };
-    bool startDetached(const QString& program, const QStringList& arguments,
-                       const QString& workingFolder) override {
-        demarrages.push_back({program, arguments, workingFolder});
-        return true;
-    }
-    bool runAndWait(const QString&, const QStringList&, int) override { return false; }
-    bool openFolder(const QString&) override { return true; }
-    std::vector<Demarrage> demarrages;
-};
 
 // Dialogs that record messages and questions and answer from a script.
 class DialoguesScript : public DialoguesNotes {
@@ -83,7 +64,7 @@ struct OutilsFixture {
 
     TempEnv env;
     DialoguesScript dialogues;
-    DemarreurNote demarreur;
+    FakeStarter demarreur;
     FakeSound son;
     std::unique_ptr<ShellModule> module;
 };
