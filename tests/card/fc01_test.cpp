@@ -60,7 +60,7 @@ class Fc01Varnotek : public ::testing::Test {
     Fc01* ouvre() { return qobject_cast<Fc01*>(shell_.showWindow("fc01")); }
 
     TempEnv env_;
-    DialoguesScriptes dialogues_;
+    DialoguesScript dialogues_;
     SystemClock horloge_;
     FakeSound son_;
     ShellModule shell_;
@@ -188,7 +188,7 @@ class Fc01Dialogue : public ::testing::Test {
 
     TempEnv env_;
     EtatFiche etat_;
-    DialoguesScriptes dialogues_;
+    DialoguesScript dialogues_;
     QStringList appels_;
     Fc01 fenetre_;
 };
