@@ -1,7 +1,7 @@
 #include "card/fichiervcard.h"
 
+#include "platform/textewin.h"
 #include "platform/textfile.h"
-#include "platform/winvalues.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,7 +173,7 @@ void traiteLigne(QString& ligne, ChampsFiche& c, FichierVcard::Dialecte dialecte
     lit(ligne, QLatin1String("EMAIL;INTERNET:"), c.EMAIL2);
     // Quillet's first e-mail address: the first free of the two fields.
     if (commencePar(ligne, QLatin1String("EMAIL:"))) {
-        QString& champ = WinValues::trim(c.EMAIL1).isEmpty() ? c.EMAIL1 : c.EMAIL2;
+        QString& champ = TexteWin::trim(c.EMAIL1).isEmpty() ? c.EMAIL1 : c.EMAIL2;
         lit(ligne, QLatin1String("EMAIL:"), champ);
     }
     lit(ligne, QLatin1String("URL:"), c.URL);
@@ -427,7 +427,7 @@ FichierVcard::ResultatEcriture FichierVcard::EcritFiche(const QString& chemin,
 
 FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoisi,
                                                        const QString& chemin) {
-    if (WinValues::trim(clientChoisi).isEmpty())
+    if (TexteWin::trim(clientChoisi).isEmpty())
         return ResultatStub::Existante;
     // An existing card, even an empty one, is never touched.
     if (QFile(chemin).exists())

@@ -1,7 +1,7 @@
 #include "clients/dossiersclients.h"
 
 #include "clients/nomclient.h"
-#include "platform/winvalues.h"
+#include "platform/textewin.h"
 
 #include <QDir>
 
@@ -24,7 +24,7 @@ QString DossiersClients::racineFiches() const {
 QString DossiersClients::dossierClient(const QString& clientAffiche) const {
     if (clientAffiche.isEmpty())
         return racineDossiers();
-    return racineDossiers() + WinValues::trim(NomClient::NomStocke(clientAffiche)) + kSlash;
+    return racineDossiers() + TexteWin::trim(NomClient::NomStocke(clientAffiche)) + kSlash;
 }
 
 QString DossiersClients::ficheClient(const QString& clientAffiche) const {

@@ -1,6 +1,6 @@
 #include "clients/nomclient.h"
 
-#include "platform/winvalues.h"
+#include "platform/textewin.h"
 
 #include <QFile>
 
@@ -48,7 +48,7 @@ std::optional<QString> NomClient::NomAffiche(const QString& stocke) {
 QString NomClient::NomPropre(const QString& tape) {
     if (tape.isEmpty())
         return QString();
-    return tape.left(1).toUpper() + WinValues::trim(tape.mid(1)).toLower();
+    return tape.left(1).toUpper() + TexteWin::trim(tape.mid(1)).toLower();
 }
 
 QString NomClient::RefusClient(const QString& affiche) {
@@ -58,7 +58,7 @@ QString NomClient::RefusClient(const QString& affiche) {
     // without its outer blanks: only the folder can come out as "." or "..", and the card's
     // name is the longer of the two.
     const QString stocke = NomStocke(affiche);
-    const QString refus = refusNom(WinValues::trim(stocke));
+    const QString refus = refusNom(TexteWin::trim(stocke));
     if (!refus.isEmpty())
         return refus;
     return refusNom(stocke + kExtensionFiche);

@@ -422,10 +422,6 @@ QImage trayPicture(bool open, int size) {
 
 } // namespace
 
-QColor Artwork::background() {
-    return kLilac;
-}
-
 QImage Artwork::header() {
     QImage image = canvas(248, 85, kLilac);
     Painter p(&image);

@@ -20,10 +20,9 @@
 // cross, button faces, folders, tool icons, tray pictures) have a transparent ground.
 class Artwork {
   public:
-    // The default skin's background colour (231, 223, 231) and its colour number (red in the low
-    // byte), as "couleur.txt" holds it.
+    // The default skin's background colour, (231, 223, 231), as the colour number (red in the
+    // low byte) that "couleur.txt" holds.
     static constexpr unsigned kBackgroundNumber = 15196135;
-    static QColor background();
 
     // The main window's header: 248 x 85.
     static QImage header();

@@ -2,7 +2,9 @@
 
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/nombrewin.h"
 #include "platform/profilestore.h"
+#include "platform/textfile.h"
 #include "platform/winvalues.h"
 #include "prefs/editeurextensions.h"
 #include "prefs/enregistrementparametres.h"
@@ -504,7 +506,7 @@ void Av98::ValideGeneral() {
     p.TrayActif = IcoBar_[0]->isChecked();
     p.DemarrageAuto = IcoDem_[0]->isChecked();
     // A speed that is not a number, or does not fit, leaves the speed as it was.
-    if (const auto vitesse = WinValues::toInt16(Text10_->text()))
+    if (const auto vitesse = NombreWin::toInt16(Text10_->text()))
         p.VitesseAffichage = *vitesse;
     p.RepSkin = skin;
     p.ApercuSkin = SSCheck1_->isChecked() ? QStringLiteral("O") : QStringLiteral("N");
@@ -965,5 +967,5 @@ void Av98::ValideOutils() {
     SSCommand10_->hide();
     p.MoteurRecherche = moteur;
     // A size that is not a number, or does not fit, is the usual 32.
-    p.TailleIcones = WinValues::toInt16(Text9_->text()).value_or(32);
+    p.TailleIcones = NombreWin::toInt16(Text9_->text()).value_or(32);
 }

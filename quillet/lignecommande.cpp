@@ -1,6 +1,6 @@
 #include "quillet/lignecommande.h"
 
-#include "platform/winvalues.h"
+#include "platform/nombrewin.h"
 
 LigneCommande LigneCommande::analyse(const QString& ligne) {
     LigneCommande resultat;
@@ -22,10 +22,10 @@ LigneCommande LigneCommande::analyse(const QString& ligne) {
     const QString reste = s.mid(premier + 1);
     const qsizetype second = reste.indexOf(QLatin1Char(';'));
     if (second < 0) {
-        resultat.haut = WinValues::toInt16(reste).value_or(0);
+        resultat.haut = NombreWin::toInt16(reste).value_or(0);
         return resultat;
     }
-    resultat.haut = WinValues::toInt16(reste.left(second)).value_or(0);
-    resultat.gauche = WinValues::toInt16(reste.mid(second + 1)).value_or(0);
+    resultat.haut = NombreWin::toInt16(reste.left(second)).value_or(0);
+    resultat.gauche = NombreWin::toInt16(reste.mid(second + 1)).value_or(0);
     return resultat;
 }

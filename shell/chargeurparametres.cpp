@@ -1,5 +1,6 @@
 #include "shell/chargeurparametres.h"
 
+#include "platform/nombrewin.h"
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
 #include "platform/winvalues.h"
@@ -18,7 +19,7 @@ bool estBlanc(const QString& value) {
 // A number read as a 16-bit whole number; anything else, an out-of-range number included,
 // gives the default.
 std::int16_t litNombre(const QString& value, std::int16_t defaut) {
-    return WinValues::toInt16(value).value_or(defaut);
+    return NombreWin::toInt16(value).value_or(defaut);
 }
 } // namespace
 

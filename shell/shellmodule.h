@@ -74,7 +74,6 @@ class ShellModule : public QObject {
 
     // Windows by name ("av01", "av02", "fc01" ...). A window that is not open has no instance.
     void registerWindow(const QString& name, WindowFactory factory);
-    bool hasFactory(const QString& name) const { return factories_.contains(name); }
     // The open window, created (not shown) when it is not open; nullptr without a factory.
     // A borderless tool window (Qt::Tool | Qt::FramelessWindowHint) is docked as it is created:
     // it stands exactly where it is moved, also past the screen edge, under any window manager,

@@ -33,12 +33,6 @@ class Ti01 : public QObject {
         Image* image = at(index);
         return image ? image->lue() : QIcon();
     }
-    void setImg(int index, const QIcon& picture) {
-        if (Image* image = at(index)) {
-            image->source = nullptr;
-            image->icone = picture;
-        }
-    }
     // A picture read when first asked for, from the skin's icon file; nullopt when the file
     // gives none.
     void setImgSource(int index, std::function<std::optional<QIcon>()> source) {

@@ -6,7 +6,8 @@
 #include "widgets/panneau3d.h"
 #include "widgets/twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 #include <QUrl>
 #include <QWebEngineView>
@@ -103,12 +104,37 @@ void Av97::BarreNavigation(int index) {
     }
 }
 
-void Av97::fenetreActiveChangee(QWindow* fenetre) {
+bool Av97::estAMoi(const QWindow* fenetre) const {
     const QWindow* propre = windowHandle();
-    if (fenetre && propre && fenetre == propre) {
+    if (!fenetre || !propre)
+        return false;
+    for (const QWindow* w = fenetre; w; w = w->transientParent()) {
+        if (w == propre)
+            return true;
+    }
+    // The page's drop-down lists and menus are widgets of the page shown as windows of their
+    // own.
+    for (const QWidget* haut : QApplication::topLevelWidgets()) {
+        if (haut->windowHandle() != fenetre)
+            continue;
+        for (const QWidget* w = haut; w; w = w->parentWidget()) {
+            if (w == this)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Av97::fenetreActiveChangee(QWindow* fenetre) {
+    if (fenetre && fenetre == windowHandle()) {
         if (quitteePourLeProgramme_)
             navigue(accueil_);
         quitteePourLeProgramme_ = false;
+        active_ = true;
+        return;
+    }
+    // A window of the page belongs to the page: the user is still in the browser.
+    if (estAMoi(fenetre)) {
         active_ = true;
         return;
     }
@@ -119,6 +145,13 @@ void Av97::fenetreActiveChangee(QWindow* fenetre) {
     if (!fenetre)
         return;
     active_ = false;
+}
+
+void Av97::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // A closed browser is not loaded: its page stops, and the next web entry opens a new one.
+    if (event->isAccepted())
+        hote_->fermee();
 }
 
 void Av97::resizeEvent(QResizeEvent* event) {

@@ -29,10 +29,14 @@ class Av97 : public QWidget, public NavigateurInterne {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void navigue(const QString& adresse);
     void fenetreActiveChangee(QWindow* fenetre);
+    // The window itself or one that the page opened over it (a drop-down list, a menu, an
+    // alert): leaving for those and coming back is no return from another window.
+    bool estAMoi(const QWindow* fenetre) const;
 
     std::unique_ptr<NavigateurHote> hote_;
     QString accueil_;

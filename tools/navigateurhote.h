@@ -8,4 +8,6 @@ class NavigateurHote {
     virtual ~NavigateurHote() = default;
     virtual QString moteurRecherche() const = 0;
     virtual QString couleurFond() const = 0;
+    // The user closed the window: the program unloads it.
+    virtual void fermee() = 0;
 };

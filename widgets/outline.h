@@ -16,8 +16,6 @@ class Outline : public QTreeWidget {
     // The two folder pictures of the whole tree.
     void setPictureClosed(const QIcon& icon);
     void setPictureOpen(const QIcon& icon);
-    QIcon pictureClosed() const { return closed_; }
-    QIcon pictureOpen() const { return open_; }
 
     // A node made with this gets the closed picture.
     QTreeWidgetItem* newNode(const QString& text, QTreeWidgetItem* parent = nullptr) const;

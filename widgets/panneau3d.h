@@ -19,11 +19,8 @@ class Panneau3D : public QWidget {
     Qt::Alignment alignment() const { return alignment_; }
 
     void setBevelOuter(Relief relief);
-    Relief bevelOuter() const { return outer_; }
     void setBevelInner(Relief relief);
-    Relief bevelInner() const { return inner_; }
     void setBevelWidth(int width);
-    int bevelWidth() const { return bevelWidth_; }
 
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;

@@ -1,6 +1,6 @@
 #include "widgets/selectiontexte.h"
 
-#include "platform/winvalues.h"
+#include "platform/textewin.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,17 +49,17 @@ void SelectionTexte::applique(QWidget* controle, QString& champActif) {
     if (!controle)
         return;
     if (auto* ligne = qobject_cast<QLineEdit*>(controle)) {
-        const QString texte = WinValues::trim(ligne->text());
+        const QString texte = TexteWin::trim(ligne->text());
         if (texte != ligne->text())
             ligne->setText(texte);
         ligne->selectAll();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(controle)) {
-        const QString texte = WinValues::trim(plain->toPlainText());
+        const QString texte = TexteWin::trim(plain->toPlainText());
         if (texte != plain->toPlainText())
             plain->setPlainText(texte);
         plain->selectAll();
     } else if (auto* riche = qobject_cast<QTextEdit*>(controle)) {
-        const QString texte = WinValues::trim(riche->toPlainText());
+        const QString texte = TexteWin::trim(riche->toPlainText());
         if (texte != riche->toPlainText())
             riche->setPlainText(texte);
         riche->selectAll();

@@ -2,9 +2,9 @@
 
 #include "card/fc01.h"
 #include "platform/clock.h"
-#include "platform/sound.h"
 #include "platform/textfile.h"
 #include "shell/shellmodule.h"
+#include "support/fakesound.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "varnotek/hotefichevarnotek.h"
@@ -25,11 +25,6 @@
 namespace {
 
 using Dialecte = FichierVcard::Dialecte;
-
-class SonMuet : public Sound {
-  public:
-    void play() override {}
-};
 
 QByteArray octets(const QString& chemin) {
     QFile f(chemin);
@@ -67,9 +62,9 @@ class Fc01Varnotek : public ::testing::Test {
     Fc01* ouvre() { return qobject_cast<Fc01*>(shell_.showWindow("fc01")); }
 
     TempEnv env_;
-    DialoguesScriptes dialogues_;
+    DialoguesScript dialogues_;
     SystemClock horloge_;
-    SonMuet son_;
+    FakeSound son_;
     ShellModule shell_;
 };
 
@@ -237,7 +232,7 @@ class Fc01Dialogue : public ::testing::Test {
 
     TempEnv env_;
     EtatFiche etat_;
-    DialoguesScriptes dialogues_;
+    DialoguesScript dialogues_;
     QStringList appels_;
     Fc01 fenetre_;
 };

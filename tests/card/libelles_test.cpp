@@ -13,7 +13,7 @@ namespace {
 TEST(Libelles, TheCardWindowsCaptionsFitTheirLabelsInBothForms) {
     for (const auto forme : {Fc01::Forme::Varnotek, Fc01::Forme::Quillet}) {
         EtatFiche etat;
-        DialoguesScriptes dialogues;
+        DialoguesScript dialogues;
         QStringList appels;
         Fc01 fenetre(
             std::make_unique<HoteEssai>(etat, dialogues, FichierVcard::Dialecte::Varnotek, appels),

@@ -183,7 +183,7 @@ struct Av03Test : ::testing::Test {
     TableRegistry registre;
     FakeStarter lanceur;
     HorlogeManuelle horloge{QDateTime(QDate(2011, 9, 27), QTime(10, 0))};
-    SonMuet son;
+    FakeSound son;
     DialoguesNotes dialogues;
     std::unique_ptr<ShellModule> shell;
     QString racine;
@@ -573,7 +573,7 @@ TEST_F(Av03Test, DocksAtTheRightEdgeAndCloseBoxUnloads) {
     EXPECT_EQ(w->objectName(), u("av03"));
     EXPECT_EQ(w->windowTitle(), u("Varnotek"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->x() == 1920 - 250; }));
-    EXPECT_GE(son.lectures, 1);
+    EXPECT_GE(son.plays, 1);
     auto* fermer = w->findChild<QWidget*>(u("Picture2"));
     EXPECT_EQ(w->childAt(fermer->mapTo(w, fermer->rect().center())), fermer);
     QTest::mouseClick(fermer, Qt::LeftButton);

@@ -1,7 +1,7 @@
 // The selector on the real main window: the launch buttons, the rolled panels and the OK.
 #include "clients/selecteur.h"
 #include "shell/av01fixture.h"
-#include "shell/fondhabillable.h"
+#include "support/fauxav02.h"
 #include "support/libelles.h"
 
 #include <QApplication>
@@ -17,13 +17,6 @@ namespace {
 QString u(const char* texte) {
     return QString::fromUtf8(texte);
 }
-
-// A stopwatch that keeps the background picture it is handed.
-class FauxAv02 : public QWidget, public FondHabillable {
-  public:
-    void poseFond(const QPixmap& fond) override { this->fond = fond; }
-    QPixmap fond;
-};
 
 struct SelecteurAv01Test : Av01Fixture, ::testing::Test {
     SelecteurAv01Test() {

@@ -7,6 +7,7 @@
 #include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
+#include "support/fauxav02.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "widgets/boitepicture.h"
@@ -143,13 +144,6 @@ std::unique_ptr<FaussePrincipale> principale(ShellModule& shell, SelecteurInterf
     EXPECT_TRUE(QTest::qWaitForWindowExposed(av01.get()));
     return av01;
 }
-
-// A stopwatch that keeps the background picture it is handed.
-class FauxAv02 : public QWidget, public FondHabillable {
-  public:
-    void poseFond(const QPixmap& fond) override { this->fond = fond; }
-    QPixmap fond;
-};
 
 class SelecteurTest : public ::testing::Test {
   protected:

@@ -47,10 +47,7 @@ e2e_click $((1249 + 193)) $((560 + 433))
 xdotool key ctrl+v
 e2e_click $((1249 + 495)) $((560 + 421))
 fiche="$HOME/Documents/~fiches/Martin,Paul.vcf"
-for i in $(seq 1 100); do
-    grep -q '^URL:' "$fiche" 2>/dev/null && break
-    sleep 0.1
-done
+e2e_poll 0 grep -q '^URL:' "$fiche" 2>/dev/null || true
 tr -d '\r' <"$fiche" >"$E2E_TMP/fiche.txt"
 grep -qx 'ORG:Acme' "$E2E_TMP/fiche.txt" || e2e_fail "typing lost in the card: $(cat "$E2E_TMP/fiche.txt")"
 grep -qx 'URL:Acme' "$E2E_TMP/fiche.txt" || e2e_fail "clipboard lost in the card: $(cat "$E2E_TMP/fiche.txt")"
@@ -61,32 +58,26 @@ docking_selection 1 "Durand Luc"
 e2e_click $((1652 + 163)) $((85 + 151))
 xdotool type --delay 20 "Vente"
 docking_ok
-stopwatch=""
-for i in $(seq 1 200); do
-    for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
-        [[ "$wid" != "$main" ]] && stopwatch=$wid
-    done
-    [[ -n "$stopwatch" ]] && break
-    sleep 0.1
-done
-[[ -n "$stopwatch" ]] || e2e_fail "no stopwatch"
+# docking_other_window: prints a visible Varnotek window other than the main one.
+docking_other_window() {
+    xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" | head -n 1 |
+        grep .
+}
+stopwatch=$(e2e_poll 0 docking_other_window) || e2e_fail "no stopwatch"
 e2e_wait_geometry "$stopwatch" "1672 0 248 85"
 e2e_wait_geometry "$main" "1900 85 268 85"
 log="$HOME/Documents/~dossiers/Durand,Luc/Temps_Passés.prn"
 e2e_click $((1672 + 188)) $((0 + 54))
-for i in $(seq 1 100); do
-    [[ -s "$log" ]] && break
-    sleep 0.1
-done
+e2e_poll 0 test -s "$log" || true
 [[ -s "$log" ]] || e2e_fail "no time log for the typed client"
 IFS=$'\t' read -r client dossier _ <<<"$(tr -d '\r' <"$log" | tail -n 1)"
 [[ "$client" == "Durand Luc" && "$dossier" == "Vente" ]] || e2e_fail "time logged for '$client' '$dossier'"
 e2e_wait_geometry "$main" "1652 85 268 85"
 # The stopwatch slid out and closed.
-for i in $(seq 1 100); do
-    xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" || break
-    sleep 0.1
-done
+docking_stopwatch_gone() {
+    ! xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch"
+}
+e2e_poll 0 docking_stopwatch_gone || true
 ! xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" ||
     e2e_fail "the stopwatch stayed"
 kill -0 "$pid" || e2e_fail "varnotek ended"

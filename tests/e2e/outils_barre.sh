@@ -5,22 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-# outils_attend_fenetre <"x y width height"> [seconds]: prints the id of a visible Varnotek
-# window standing there.
-outils_attend_fenetre() {
-    local attendu="$1" seconds="${2:-20}" i wid
-    for i in $(seq 1 $((seconds * 10))); do
-        for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
-            if [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "$attendu" ]]; then
-                echo "$wid"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    e2e_fail "no Varnotek window at '$attendu'"
-}
-
 outils="$E2E_TMP/mes outils"
 trace="$E2E_TMP/lance.txt"
 mkdir -p "$outils"
@@ -48,16 +32,12 @@ e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
 
 # Three entries: 150 + 3 x 500 - 20 + 150 = 1780 twips high, under the main window's 85
 # pixels, its right edge on the screen's.
-bar=$(outils_attend_fenetre "1672 170 248 119")
+bar=$(e2e_wait_window_at Varnotek "1672 170 248 119")
 e2e_wait_geometry "$main" "1900 85 268 85"
 
 # Ico(1) at 250, 150 twips, 480 twips square.
 xdotool mousemove --sync $((1672 + 17 + 16)) $((170 + 10 + 16)) click --repeat 2 --delay 80 1
-for i in $(seq 1 100); do
-    [[ -s "$trace" ]] && break
-    sleep 0.1
-done
-[[ -s "$trace" ]] || e2e_fail "the entry's program did not start"
+e2e_poll 0 test -s "$trace" || e2e_fail "the entry's program did not start"
 [[ "$(sed -n 1p "$trace")" == "$outils" ]] || e2e_fail "started in $(sed -n 1p "$trace")"
 [[ "$(sed -n 2p "$trace")" == 0 ]] || e2e_fail "started with arguments"
 kill -0 "$pid" || e2e_fail "varnotek ended"

@@ -17,12 +17,7 @@ pid=$E2E_VARNOTEK_PID
 main=$E2E_MAIN
 e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
 # One entry: a bar 780 twips high under the main window.
-for i in $(seq 1 200); do
-    for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
-        [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "1672 170 248 52" ]] && break 2
-    done
-    sleep 0.1
-done
+e2e_wait_window_at Varnotek "1672 170 248 52" >/dev/null
 e2e_click $((1672 + 17 + 16)) $((170 + 10 + 16))
 
 browser=$(e2e_wait_window "Page des outils" 120)

@@ -8,17 +8,19 @@ e2e_setup "$1"
 # e2e_wait_new_window <name> <old id> [seconds]: prints the id of a visible window of that name
 # other than the old one.
 e2e_wait_new_window() {
-    local name="$1" old="$2" seconds="${3:-20}" i wid
-    for i in $(seq 1 $((seconds * 10))); do
-        wid=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | grep -vx "$old" |
-            head -n 1 || true)
-        if [[ -n "$wid" ]]; then
-            echo "$wid"
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "no new window named $name after ${seconds}s"
+    e2e_poll "${3:-0}" prefs_new_window "$1" "$2" ||
+        e2e_fail "no new window named $1 after $(e2e_deadline "${3:-0}")s"
+}
+
+prefs_new_window() {
+    local wid
+    wid=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -vx "$2" |
+        head -n 1 || true)
+    [[ -n "$wid" ]] && echo "$wid"
+}
+
+prefs_index_oui() {
+    [[ "$(e2e_ini_value "$ini" General Index)" == "Oui" ]]
 }
 
 ini="$E2E_BIN/varnotek.ini"
@@ -38,11 +40,7 @@ e2e_click 1802 264
 e2e_click 1798 520
 e2e_click 1795 564
 
-for i in $(seq 1 100); do
-    [[ "$(e2e_ini_value "$ini" General Index)" == "Oui" ]] && break
-    sleep 0.1
-done
-[[ "$(e2e_ini_value "$ini" General Index)" == "Oui" ]] ||
+e2e_poll 0 prefs_index_oui ||
     e2e_fail "Index is '$(e2e_ini_value "$ini" General Index)'"
 [[ "$(e2e_ini_value "$ini" Menus Clic)" == "double" ]] || e2e_fail "Clic not written"
 [[ "$(e2e_ini_value "$ini" General Internet)" == "navigateur" ]] || e2e_fail "Internet lost"
@@ -50,11 +48,5 @@ done
 # The main window is a new one, loaded again, and slides open; the dialog is gone.
 reloaded=$(e2e_wait_new_window Varnotek "$main")
 e2e_wait_geometry "$reloaded" "1652 85 268 85"
-for i in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^Paramètres de fonctionnement\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name "^Paramètres de fonctionnement\$" >/dev/null 2>&1; then
-    e2e_fail "the preferences are still shown"
-fi
+e2e_wait_no_window "Paramètres de fonctionnement"
 e2e_pass

@@ -18,14 +18,9 @@ mv "$lance.part" "$lance"
 SCRIPT
 chmod +x "$outils/enregistre"
 
-# wait_file <path>: waits until the file exists, fails after 20 s.
+# wait_file <path>: waits until the file exists.
 wait_file() {
-    local i
-    for i in $(seq 1 200); do
-        [[ -e "$1" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "no file $1"
+    e2e_poll 0 test -e "$1" || e2e_fail "no file $1"
 }
 
 # As e2e_varnotek_selection, over settings that also name the document type.
@@ -45,15 +40,8 @@ xdotool type --delay 20 "Litige"
 e2e_click $((1652 + 106)) $((85 + 189))
 
 # The browser: 3750 x 6420 twips, right below the main window (85 + 85), slid in to the edge.
-browser=""
-for i in $(seq 1 200); do
-    for wid in $(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null || true); do
-        [[ "$(e2e_geometry "$wid" 2>/dev/null || true)" == "1670 170 250 428" ]] && browser=$wid
-    done
-    [[ -n "$browser" ]] && break
-    sleep 0.1
-done
-[[ -n "$browser" ]] || e2e_fail "no folder browser under the main window at the right edge"
+browser=$(e2e_poll 0 e2e_window_at Varnotek "1670 170 250 428") ||
+    e2e_fail "no folder browser under the main window at the right edge"
 e2e_wait_geometry "$main" "1900 85 268 85"
 client="$HOME/Documents/~dossiers/Martin,Paul"
 [[ -d "$client/Litige" ]] || e2e_fail "matter folder not made"
@@ -82,12 +70,10 @@ wait_file "$lance"
 # The close box Picture2 (3490, 50): the browser slides out and the main window opens again.
 e2e_click $((1670 + 233 + 6)) $((170 + 3 + 6))
 e2e_wait_geometry "$main" "1652 85 268 85"
-for i in $(seq 1 100); do
-    [[ -z "$(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" || true)" ]] && break
-    sleep 0.1
-done
-[[ -z "$(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" || true)" ]] ||
-    e2e_fail "browser still open"
+seul_principal() {
+    [[ -z "$(xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -vx "$main" || true)" ]]
+}
+e2e_poll 0 seul_principal || e2e_fail "browser still open"
 
 kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_pass

@@ -31,9 +31,9 @@ wm_ready() {
 }
 
 # wm_start <manager> [seconds]: starts the manager with a session bus of its own (mutter and
-# kwin_x11 want one) and waits until it is ready (default 60 s).
+# kwin_x11 want one) and waits until it is ready (at least E2E_MIN_WAIT).
 wm_start() {
-    local wm="$1" seconds="${2:-60}" command bus i
+    local wm="$1" seconds="${2:-0}" command bus
     command=$(wm_command "$wm")
     command -v "${command%% *}" >/dev/null || e2e_fail "$wm is not installed (scripts/install-deps.sh)"
     command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is not installed"
@@ -45,25 +45,29 @@ wm_start() {
     $command >"$E2E_TMP/$wm.log" 2>&1 &
     WM_PID=$!
     E2E_PIDS+=("$WM_PID")
-    for i in $(seq 1 $((seconds * 10))); do
-        wm_ready && return 0
-        if ! kill -0 "$WM_PID" 2>/dev/null; then
-            tail -n 20 "$E2E_TMP/$wm.log" >&2 || true
-            e2e_fail "$wm could not start"
-        fi
-        sleep 0.1
-    done
+    e2e_poll "$seconds" wm_started "$wm" && return 0
     tail -n 20 "$E2E_TMP/$wm.log" >&2 || true
-    e2e_fail "$wm not ready after ${seconds}s"
+    e2e_fail "$wm not ready after $(e2e_deadline "$seconds")s"
+}
+
+# wm_started <manager>: true once the manager started by wm_start is ready; fails the test at
+# once when it has ended.
+wm_started() {
+    wm_ready && return 0
+    if ! kill -0 "$WM_PID" 2>/dev/null; then
+        tail -n 20 "$E2E_TMP/$1.log" >&2 || true
+        e2e_fail "$1 could not start"
+    fi
+    return 1
 }
 
 # wm_wait_focus <window id> [seconds]: waits until the window has the keyboard focus, so that
 # the keys typed next reach it.
 wm_wait_focus() {
-    local wid="$1" seconds="${2:-10}" i
-    for i in $(seq 1 $((seconds * 10))); do
-        [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$wid" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "window $wid never took the keyboard (focus: $(xdotool getwindowfocus 2>/dev/null || true))"
+    e2e_poll "${2:-0}" wm_has_focus "$1" ||
+        e2e_fail "window $1 never took the keyboard (focus: $(xdotool getwindowfocus 2>/dev/null || true))"
+}
+
+wm_has_focus() {
+    [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$1" ]]
 }

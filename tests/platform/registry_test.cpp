@@ -1,5 +1,5 @@
 #include "platform/linuxregistry.h"
-#include "platform/tableregistry.h"
+#include "support/tableregistry.h"
 #include "support/tempenv.h"
 
 #include <QDir>

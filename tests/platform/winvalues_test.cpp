@@ -1,3 +1,4 @@
+#include "platform/nombrewin.h"
 #include "platform/winvalues.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,14 @@ TEST(WinValues, NumericTest) {
         {"1e999", {}},  {"Oui", {}},
     };
     for (const Case& c : cases) {
-        const auto value = WinValues::readNumber(QString::fromUtf8(c.text));
+        const auto value = NombreWin::readNumber(QString::fromUtf8(c.text));
         EXPECT_EQ(value.has_value(), c.value.has_value()) << c.text;
         if (value && c.value) {
             EXPECT_DOUBLE_EQ(*value, *c.value) << c.text;
         }
     }
     // Digits of other scripts are not the Windows numeric test's digits.
-    EXPECT_FALSE(WinValues::readNumber(QStringLiteral("\u0663")).has_value());
+    EXPECT_FALSE(NombreWin::readNumber(QStringLiteral("\u0663")).has_value());
 }
 
 TEST(WinValues, SixteenBitRoundingAndRange) {
@@ -39,7 +40,7 @@ TEST(WinValues, SixteenBitRoundingAndRange) {
         {"-32768.5", -32768}, {"1e5", {}},    {"x", {}},          {"", {}},
     };
     for (const Case& c : cases) {
-        const auto value = WinValues::toInt16(QString::fromUtf8(c.text));
+        const auto value = NombreWin::toInt16(QString::fromUtf8(c.text));
         EXPECT_EQ(value.has_value(), c.value.has_value()) << c.text;
         if (value && c.value) {
             EXPECT_EQ(*value, *c.value) << c.text;

@@ -1,52 +1,15 @@
 #pragma once
 
-#include "platform/programstarter.h"
-#include "platform/sound.h"
-#include "platform/tableregistry.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
+#include "support/fakesound.h"
+#include "support/fakestarter.h"
+#include "support/tableregistry.h"
 #include "support/tempenv.h"
 
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-// A sound that counts its plays.
-class FakeSound : public Sound {
-  public:
-    void play() override { ++plays; }
-    int plays = 0;
-};
-
-// A starter that records what it was asked to run and runs a stand-in instead.
-class FakeStarter : public ProgramStarter {
-  public:
-    bool startDetached(const QString& program, const QStringList& arguments,
-                       const QString&) override {
-        started << program;
-        startedArguments << arguments;
-        return true;
-    }
-    bool runAndWait(const QString& program, const QStringList&, int timeoutMs) override {
-        ran << program;
-        lastTimeout = timeoutMs;
-        if (onRun)
-            onRun();
-        return runResult;
-    }
-    bool openFolder(const QString& folder) override {
-        openedFolders << folder;
-        return true;
-    }
-
-    QStringList started;
-    QList<QStringList> startedArguments; // the arguments of each start, in step with `started`
-    QStringList openedFolders;
-    QStringList ran;
-    int lastTimeout = 0;
-    bool runResult = true;
-    std::function<void()> onRun;
-};
 
 // A module over a temporary program folder, a table registry whose documents and autostart
 // folders lie in that folder too, a counting sound, a recording starter and recording dialogs.

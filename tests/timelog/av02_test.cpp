@@ -58,7 +58,7 @@ class Av02Test : public ::testing::Test {
     TempEnv env_;
     HorlogeManuelle horloge_{QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3))};
     DialoguesNotes dialogues_;
-    SonMuet son_;
+    FakeSound son_;
     ShellModule shell_;
 };
 
@@ -197,7 +197,7 @@ TEST_F(Av02Test, GlisseDansLEcranApresSaPremiereApparition) {
     EXPECT_EQ(w->x(), 1920);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->geometry(), QRect(1920 - 248, 0, 248, 85));
-    EXPECT_EQ(son_.lectures, 1);
+    EXPECT_EQ(son_.plays, 1);
 }
 
 TEST_F(Av02Test, TheModuleHandsItsBackgroundToPicture1) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/clock.h"
-#include "platform/sound.h"
 #include "support/dialoguesnotes.h"
+#include "support/fakesound.h"
 
 #include <QStringList>
 
@@ -16,10 +16,4 @@ class HorlogeManuelle : public Clock {
 
   private:
     QDateTime t_;
-};
-
-class SonMuet : public Sound {
-  public:
-    void play() override { ++lectures; }
-    int lectures = 0;
 };

@@ -194,7 +194,7 @@ TEST_F(Av04Test, LanceUnProgrammeDepuisSonDossier) {
     bar->Lance(1);
     ASSERT_EQ(demarreur.demarrages.size(), 1u);
     EXPECT_EQ(demarreur.demarrages[0],
-              (DemarreurNote::Demarrage{"/opt/Mes outils/calc", {}, "/opt/Mes outils/"}));
+              (FakeStarter::Demarrage{"/opt/Mes outils/calc", {}, "/opt/Mes outils/"}));
     EXPECT_EQ(module->OutilCourant, 0);
     EXPECT_EQ(module->findWindow("av04"), bar) << "the bar stays open";
     // "EXE" is no program: the internal browser gets the command as an address.
@@ -211,7 +211,7 @@ TEST_F(Av04Test, EntreeWebDansLeNavigateurExterneOuInterne) {
     bar->Lance(2);
     ASSERT_EQ(demarreur.demarrages.size(), 1u);
     EXPECT_EQ(demarreur.demarrages[0],
-              (DemarreurNote::Demarrage{"/usr/bin/nav", {"--neuf", "www.deux.fr"}, ""}));
+              (FakeStarter::Demarrage{"/usr/bin/nav", {"--neuf", "www.deux.fr"}, ""}));
     EXPECT_EQ(module->OutilCourant, 2);
     EXPECT_EQ(navigateursCrees, 0);
 

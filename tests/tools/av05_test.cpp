@@ -157,7 +157,7 @@ TEST_F(Av05Test, NouvellesEntreesEtMessagesDansLeurOrdre) {
     tape("Text2", "Site");
     valide();
     clique("Qtype(1)");
-    dialogues.fichiers << "/icones/site.ico";
+    dialogues.reponses << "/icones/site.ico";
     clique("PicIco");
     valide();
     tape("Text3", "www.site.fr/" + QString(243, 'a'));
@@ -183,15 +183,15 @@ TEST_F(Av05Test, NouvellesEntreesEtMessagesDansLeurOrdre) {
     // A second new entry follows it, a program chosen with the dialog.
     choisit("<Nouveau>");
     EXPECT_EQ(combo()->currentText(), "Choix7");
-    dialogues.fichiers << "/icones/calc.ico";
+    dialogues.reponses << "/icones/calc.ico";
     clique("PicIco");
-    dialogues.fichiers << "/opt/Mes outils/calc";
+    dialogues.reponses << "/opt/Mes outils/calc";
     clique("SSCommand7");
     tape("Text2", "  Calc  ");
     valide();
     EXPECT_EQ(module->NbOutils, 7);
-    EXPECT_EQ(dialogues.demandes.back().title, "Recherche programme");
-    EXPECT_EQ(dialogues.demandes.back().filter, "Exécutable (*.exe)|*.exe");
+    EXPECT_EQ(dialogues.ouvertures.back().title, "Recherche programme");
+    EXPECT_EQ(dialogues.ouvertures.back().filter, "Exécutable (*.exe)|*.exe");
 
     // Only the title of the hand-written "URL" entry changes: it stays a web entry.
     choisit("Choix1");
@@ -254,8 +254,8 @@ TEST_F(Av05Test, DialogueDIconeEtDossierDesIcones) {
     module->parametres.RepIcones = env.file("absent");
     choisit("Choix2");
     clique("PicIco"); // cancelled
-    ASSERT_EQ(dialogues.demandes.size(), 1u);
-    const Dialogs::FileRequest& d = dialogues.demandes[0];
+    ASSERT_EQ(dialogues.ouvertures.size(), 1u);
+    const Dialogs::FileRequest& d = dialogues.ouvertures[0];
     EXPECT_EQ(d.title, "Recherche icône");
     EXPECT_EQ(d.filter, "Icône (*.ico)|*.ico");
     EXPECT_EQ(d.initialFolder, module->programFile("icones"));
@@ -308,7 +308,7 @@ TEST_F(Av05Test, BoitesSelectionneesALaPriseDuFocus) {
 TEST_F(Av05Test, SautsDeLigneCollesRetiresDeChaqueBoite) {
     ouvre(donnee("cinq_entrees.ini"));
     choisit("<Nouveau>");
-    dialogues.fichiers << "/icones/deux\nlignes.ico";
+    dialogues.reponses << "/icones/deux\nlignes.ico";
     clique("PicIco");
     QGuiApplication::clipboard()->setText(QStringLiteral("Ligne1\nLigne2") +
                                           QChar(QChar::LineSeparator) + QStringLiteral("Ligne3") +
@@ -365,7 +365,7 @@ TEST_F(Av05Test, IconeTubeNeBloquePas) {
     ouvre("[Choix1]\r\nIcone=" + tube.toUtf8() + "\r\nTitre=T\r\nCommande=/bin/x\r\nType=exe\r\n");
     choisit("Choix1");
     EXPECT_FALSE(c<QLabel>("PicIco")->pixmap().isNull()) << "the stand-by picture";
-    dialogues.fichiers << tube;
+    dialogues.reponses << tube;
     clique("PicIco");
     EXPECT_EQ(c<QLineEdit>("Text1")->text(), tube);
 }

@@ -3,6 +3,7 @@
 #include "tools/navigateurinterne.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -71,9 +72,21 @@ TEST_F(Av97Test, PlaceTitreAccueilEtPrecedent) {
     ASSERT_TRUE(attendTitre(w, "Page un"));
 
     // A small window gives the page nothing below zero, and the program goes on.
+    w->move(30, 40);
     w->resize(10, 10);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->isVisible());
+
+    // Closed by the user, the browser is unloaded; the next one starts afresh at its first place.
+    QPointer<QWidget> ferme = w;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(module->findWindow("av97"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ferme.isNull(); }, kAttente));
+    w = montre(un);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_EQ(w->size(), QSize(1920 - 248, 1080));
+    ASSERT_TRUE(attendTitre(w, "Page un"));
 }
 
 TEST_F(Av97Test, RetourDepuisUneAutreFenetreDuProgramme) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/programstarter.h"
-#include "platform/sound.h"
 #include "shell/shellmodule.h"
-#include "support/dialoguesnotes.h"
+#include "support/dialoguesscript.h"
+#include "support/fakesound.h"
+#include "support/fakestarter.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
 
@@ -11,58 +11,6 @@
 #include <QEvent>
 #include <QStringList>
 #include <vector>
-
-// A starter that records every start: program, arguments and working folder.
-class DemarreurNote : public ProgramStarter {
-  public:
-    struct Demarrage {
-        QString programme;
-        QStringList arguments;
-        QString dossier;
-        bool operator==(const Demarrage&) const = default;
-    };
-    bool startDetached(const QString& program, const QStringList& arguments,
-                       const QString& workingFolder) override {
-        demarrages.push_back({program, arguments, workingFolder});
-        return true;
-    }
-    bool runAndWait(const QString&, const QStringList&, int) override { return false; }
-    bool openFolder(const QString&) override { return true; }
-    std::vector<Demarrage> demarrages;
-};
-
-class SonCompte : public Sound {
-  public:
-    void play() override { ++lectures; }
-    int lectures = 0;
-};
-
-// Dialogs that record messages and questions and answer from a script.
-class DialoguesScript : public DialoguesNotes {
-  public:
-    std::optional<QString> openFile(const FileRequest& request) override {
-        demandes.push_back(request);
-        if (fichiers.isEmpty())
-            return std::nullopt;
-        return fichiers.takeFirst();
-    }
-    bool ask(const QString& text, const QString& title) override {
-        questions << text;
-        titres << title;
-        return reponse;
-    }
-    void message(const QString& text, const QString& title, Icon icon) override {
-        DialoguesNotes::message(text, title, icon);
-        titres << title;
-        icones.push_back(icon);
-    }
-    QStringList fichiers; // answers of the next file dialogs; empty: cancel
-    bool reponse = false;
-    QStringList questions;
-    QStringList titres;
-    std::vector<Icon> icones;
-    std::vector<FileRequest> demandes;
-};
 
 // A module over a temporary program folder with an instant slide, scripted dialogs and a
 // recording starter; the test registers the windows it needs.
@@ -89,7 +37,7 @@ struct OutilsFixture {
 
     TempEnv env;
     DialoguesScript dialogues;
-    DemarreurNote demarreur;
-    SonCompte son;
+    FakeStarter demarreur;
+    FakeSound son;
     std::unique_ptr<ShellModule> module;
 };

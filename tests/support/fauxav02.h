@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/fondhabillable.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// A stopwatch that keeps the background picture it is handed.
+class FauxAv02 : public QWidget, public FondHabillable {
+  public:
+    void poseFond(const QPixmap& fond) override { this->fond = fond; }
+    QPixmap fond;
+};
