@@ -2,9 +2,9 @@
 // each click shows, opening and creating documents.
 #include "clients/av03.h"
 #include "clients/dossiersclients.h"
-#include "shell/fakes.h"
+#include "support/dialoguesnotes.h"
+#include "support/modulesessai.h"
 #include "support/octets.h"
-#include "timelog/fauxmonde.h"
 #include "widgets/outline.h"
 
 #include <QApplication>
@@ -54,19 +54,11 @@ QRgb couleurIcone(const QTreeWidgetItem* noeud) {
     return noeud->icon(0).pixmap(16, 16).toImage().pixel(8, 8);
 }
 
-struct Av03Test : ::testing::Test {
+struct Av03Test : ::testing::Test, ModuleEssai<DialoguesNotes> {
     Av03Test() {
-        env.makeFolder(u("prog"));
-        ShellEnvironment e;
-        e.programFolder = env.file(u("prog"));
-        e.registry = &registre;
-        e.dialogs = &dialogues;
-        e.clock = &horloge;
-        e.starter = &lanceur;
-        e.slideSound = &son;
-        shell = std::make_unique<ShellModule>(e);
-        shell->registerWindow(u("av03"), [](ShellModule& s) { return std::make_unique<Av03>(s); });
-        Parametres& p = shell->parametres;
+        horloge.regle(QDateTime(QDate(2011, 9, 27), QTime(10, 0)));
+        enregistre<Av03>(u("av03"));
+        Parametres& p = module->parametres;
         p.RepDocuments = env.file(u("docs"));
         p.RepDossiers = u("~dossiers");
         p.RepFiches = u("~fiches");
@@ -86,14 +78,14 @@ struct Av03Test : ::testing::Test {
     }
 
     Av03* ouvre(const QString& client, const QString& dossier = QString()) {
-        SelectionEnCours& s = shell->selectionEnCours;
+        SelectionEnCours& s = module->selectionEnCours;
         s.ActionEnCours = 3;
         s.ClientChoisi = client;
         s.DossierChoisi = dossier;
-        const Parametres& p = shell->parametres;
+        const Parametres& p = module->parametres;
         s.CheminClient =
             DossiersClients(p.RepDocuments, p.RepDossiers, p.RepFiches).dossierClient(client);
-        return qobject_cast<Av03*>(shell->showWindow(u("av03")));
+        return qobject_cast<Av03*>(module->showWindow(u("av03")));
     }
 
     static Outline* outline(Av03* w) { return w->findChild<Outline*>(u("Outline1")); }
@@ -179,13 +171,6 @@ struct Av03Test : ::testing::Test {
         QTest::mouseClick(w->findChild<QWidget*>(u("SSCommand2")), Qt::LeftButton);
     }
 
-    TempEnv env;
-    TableRegistry registre;
-    FakeStarter lanceur;
-    HorlogeManuelle horloge{QDateTime(QDate(2011, 9, 27), QTime(10, 0))};
-    FakeSound son;
-    DialoguesNotes dialogues;
-    std::unique_ptr<ShellModule> shell;
     QString racine;
 };
 
@@ -271,7 +256,7 @@ TEST_F(Av03ArbreTest, TreeMirrorsTheDiskInEachModeAndEachClickShowsItsFolder) {
             EXPECT_EQ(chemin(outline(w)->openNode()), u(clic.noeud));
         }
         EXPECT_TRUE(message(w).isEmpty());
-        shell->unloadWindow(u("av03"));
+        module->unloadWindow(u("av03"));
     }
 }
 
@@ -279,8 +264,8 @@ TEST_F(Av03ArbreTest, DoubleClickOpensTheFolderInTheFileManager) {
     Av03* w = ouvre(u("Dupont Jean"));
     clique(w, u("Dupont,Jean/Litige/Annexes"), true);
     EXPECT_EQ(liste(w), QStringList{u("l.txt")});
-    EXPECT_EQ(lanceur.openedFolders, QStringList{racine + u("Dupont,Jean/Litige/Annexes")});
-    EXPECT_TRUE(lanceur.started.isEmpty());
+    EXPECT_EQ(starter.openedFolders, QStringList{racine + u("Dupont,Jean/Litige/Annexes")});
+    EXPECT_TRUE(starter.started.isEmpty());
 }
 
 TEST_F(Av03ArbreTest, KeyboardMoveShowsTheFolderItReaches) {
@@ -294,7 +279,7 @@ TEST_F(Av03ArbreTest, KeyboardMoveShowsTheFolderItReaches) {
 }
 
 TEST_F(Av03ArbreTest, GoneFolderKeepsListHighlightAndNewDocumentsTogether) {
-    shell->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
+    module->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
     Av03* w = ouvre(u("Dupont Jean"));
     clique(w, u("Dupont,Jean/Contrat/Annexes"));
     ASSERT_TRUE(QDir(racine + u("Dupont,Jean/Litige")).removeRecursively());
@@ -305,19 +290,19 @@ TEST_F(Av03ArbreTest, GoneFolderKeepsListHighlightAndNewDocumentsTogether) {
     EXPECT_EQ(chemin(outline(w)->openNode()), u("Dupont,Jean/Contrat/Annexes"));
     EXPECT_TRUE(message(w).contains(u("Annexes"))) << message(w).toStdString();
     clique(w, u("Dupont,Jean/Litige"), true);
-    EXPECT_EQ(lanceur.openedFolders, QStringList{racine + u("Dupont,Jean/Contrat/Annexes")});
+    EXPECT_EQ(starter.openedFolders, QStringList{racine + u("Dupont,Jean/Contrat/Annexes")});
 
     // The document goes where the list and the highlight are.
     cree(w, u("Texte"), u("Note"));
     EXPECT_TRUE(QFile::exists(racine + u("Dupont,Jean/Contrat/Annexes/Note.txt")));
     EXPECT_TRUE(message(w).isEmpty());
-    ASSERT_EQ(lanceur.started.size(), 1);
+    ASSERT_EQ(starter.started.size(), 1);
 
     // The folder shown goes too: nothing is made or started, and the user is told.
     ASSERT_TRUE(QDir(racine + u("Dupont,Jean/Contrat")).removeRecursively());
     cree(w, u("Texte"), u("Autre"));
     cliqueFichier(w, u("c.txt"));
-    EXPECT_EQ(lanceur.started.size(), 1);
+    EXPECT_EQ(starter.started.size(), 1);
     EXPECT_FALSE(QDir(racine + u("Dupont,Jean/Contrat")).exists());
     EXPECT_FALSE(message(w).isEmpty());
 }
@@ -351,7 +336,7 @@ TEST_F(Av03Test, NamesThatAreNotUtf8KeepTheirBytesFromTheListingToTheFiles) {
 }
 
 TEST_F(Av03Test, MissingClientFolderStillOpensAndCreatesNothing) {
-    shell->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
+    module->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
     Av03* w = ouvre(u("Absent Client"), u("Bail"));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -360,7 +345,7 @@ TEST_F(Av03Test, MissingClientFolderStillOpensAndCreatesNothing) {
     EXPECT_EQ(w->dossierCourant(), QString());
     EXPECT_FALSE(message(w).isEmpty());
     cree(w, u("Texte"), u("Note"));
-    EXPECT_TRUE(lanceur.started.isEmpty());
+    EXPECT_TRUE(starter.started.isEmpty());
     EXPECT_FALSE(QDir(racine + u("Absent,Client")).exists());
 }
 
@@ -374,13 +359,13 @@ TEST_F(Av03Test, LongMessageIsShownWholeOverTheFileList) {
 }
 
 TEST_F(Av03Test, BrowserKeepsTheSelectionOfItsLoad) {
-    shell->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
+    module->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
     dossiers({"Dupont,Jean/Bail", "Martin,Paul/Vente"});
     fichiers({"Dupont,Jean/dupont.txt", "Martin,Paul/martin.txt"});
     Av03* w = ouvre(u("Dupont Jean"), u("Bail"));
 
     // What the selector does when the user picks another client afterwards.
-    SelectionEnCours& s = shell->selectionEnCours;
+    SelectionEnCours& s = module->selectionEnCours;
     s.ClientChoisi = u("Martin Paul");
     s.DossierChoisi = u("Vente");
     s.CheminClient = racine + u("Martin,Paul/");
@@ -398,8 +383,8 @@ TEST_F(Av03Test, OpensDocumentsInTheClickModeOfTheSettings) {
     dossiers({"Dupont,Jean"});
     fichiers({"Dupont,Jean/lettre.odt", "Dupont,Jean/LISEZMOI", "Dupont,Jean/compte.rendu.doc",
               "Dupont,Jean/Note du 'jour'.ODT"});
-    shell->tableExt[0] = {u(" .odt "), u("/opt/traitement -n"), u("Lettre"), true};
-    shell->tableExt[1] = {u(".doc"), u("/opt/autre"), u("Doc"), true};
+    module->tableExt[0] = {u(" .odt "), u("/opt/traitement -n"), u("Lettre"), true};
+    module->tableExt[1] = {u(".doc"), u("/opt/autre"), u("Doc"), true};
     const QString lettre = racine + u("Dupont,Jean/lettre.odt");
 
     struct Cas {
@@ -415,32 +400,32 @@ TEST_F(Av03Test, OpensDocumentsInTheClickModeOfTheSettings) {
     };
     Av03* w = ouvre(u("Dupont Jean"));
     for (const Cas& c : cas) {
-        lanceur.started.clear();
-        lanceur.startedArguments.clear();
-        shell->parametres.ModeClic = static_cast<std::int16_t>(c.mode);
+        starter.started.clear();
+        starter.startedArguments.clear();
+        module->parametres.ModeClic = static_cast<std::int16_t>(c.mode);
         cliqueFichier(w, u(c.fichier), c.doubleClic);
-        EXPECT_EQ(lanceur.started.size(), c.lances) << c.mode << c.fichier << c.doubleClic;
+        EXPECT_EQ(starter.started.size(), c.lances) << c.mode << c.fichier << c.doubleClic;
         if (c.lances == 1) {
-            EXPECT_EQ(lanceur.started.first(), u("/opt/traitement"));
-            EXPECT_EQ(lanceur.startedArguments.first(), (QStringList{u("-n"), lettre}));
+            EXPECT_EQ(starter.started.first(), u("/opt/traitement"));
+            EXPECT_EQ(starter.startedArguments.first(), (QStringList{u("-n"), lettre}));
         }
     }
 
-    lanceur.started.clear();
-    lanceur.startedArguments.clear();
-    shell->parametres.ModeClic = 1;
+    starter.started.clear();
+    starter.startedArguments.clear();
+    module->parametres.ModeClic = 1;
     cliqueFichier(w, u("Note du 'jour'.ODT"));
-    ASSERT_EQ(lanceur.startedArguments.size(), 1);
-    EXPECT_EQ(lanceur.startedArguments.first().last(),
+    ASSERT_EQ(starter.startedArguments.size(), 1);
+    EXPECT_EQ(starter.startedArguments.first().last(),
               racine + u("Dupont,Jean/Note du 'jour'.ODT"));
 }
 
 TEST_F(Av03Test, ProposedNameOnlyForATypePickedIntoABlankName) {
     dossiers({"Dupont,Jean/Litige"});
-    shell->tableExt[0] = {u(".odt"), u(""), u("Lettre"), true};
-    shell->tableExt[1] = {u(".ods"), u(""), u("Tableur"), false};
-    shell->tableExt[2] = {u(".txt"), u(""), u("  "), true};
-    shell->tableExt[3] = {u(".md"), u(""), u("Note"), true};
+    module->tableExt[0] = {u(".odt"), u(""), u("Lettre"), true};
+    module->tableExt[1] = {u(".ods"), u(""), u("Tableur"), false};
+    module->tableExt[2] = {u(".txt"), u(""), u("  "), true};
+    module->tableExt[3] = {u(".md"), u(""), u("Note"), true};
 
     Av03* w = ouvre(u("Dupont Jean"), u("Litige"));
     auto* combo = w->findChild<QComboBox*>(u("Combo1"));
@@ -464,7 +449,7 @@ TEST_F(Av03Test, ProposedNameOnlyForATypePickedIntoABlankName) {
     newDoc->setText(u("Mon nom"));
     choisitType(w, 0);
     EXPECT_EQ(newDoc->text(), u("Mon nom"));
-    shell->unloadWindow(u("av03"));
+    module->unloadWindow(u("av03"));
 
     w = ouvre(u("Dupont Jean"));
     newDoc = w->findChild<QLineEdit*>(u("NewDoc"));
@@ -476,8 +461,8 @@ TEST_F(Av03Test, ProposedNameOnlyForATypePickedIntoABlankName) {
 TEST_F(Av03Test, CreatesByTypeInTheFolderShownAndOpensIt) {
     dossiers({"Dupont,Jean/Litige"});
     writeBytes(racine + u("Dupont,Jean/Plein.odt"), "contenu");
-    shell->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
-    shell->tableExt[1] = {u(".ods"), u("/opt/tableur"), u("Tableur"), false};
+    module->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
+    module->tableExt[1] = {u(".ods"), u("/opt/tableur"), u("Tableur"), false};
     const QString client = racine + u("Dupont,Jean/");
 
     struct Cas {
@@ -496,17 +481,17 @@ TEST_F(Av03Test, CreatesByTypeInTheFolderShownAndOpensIt) {
     // The matter is shown in the tree but the root stays selected: documents go to the client.
     Av03* w = ouvre(u("Dupont Jean"), u("Litige"));
     for (const Cas& c : cas) {
-        lanceur.started.clear();
-        lanceur.startedArguments.clear();
+        starter.started.clear();
+        starter.startedArguments.clear();
         cree(w, u(c.type), u(c.nom));
         const QString chemin = client + u(c.fichier);
         EXPECT_TRUE(QFile::exists(chemin)) << c.fichier;
         EXPECT_TRUE(message(w).isEmpty()) << c.fichier;
         if (*c.programme) {
-            EXPECT_EQ(lanceur.started, QStringList{u(c.programme)}) << c.fichier;
-            EXPECT_EQ(lanceur.startedArguments.value(0), QStringList{chemin}) << c.fichier;
+            EXPECT_EQ(starter.started, QStringList{u(c.programme)}) << c.fichier;
+            EXPECT_EQ(starter.startedArguments.value(0), QStringList{chemin}) << c.fichier;
         } else {
-            EXPECT_TRUE(lanceur.started.isEmpty()) << c.fichier;
+            EXPECT_TRUE(starter.started.isEmpty()) << c.fichier;
         }
     }
     EXPECT_EQ(readBytes(client + u("Plein.odt")), "contenu");
@@ -519,7 +504,7 @@ TEST_F(Av03Test, CreatesByTypeInTheFolderShownAndOpensIt) {
 
 TEST_F(Av03Test, NameThatWouldLeaveTheFolderIsRefused) {
     dossiers({"Dupont,Jean"});
-    shell->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
+    module->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
     Av03* w = ouvre(u("Dupont Jean"));
     for (const QString& nom : {u("../../evade"), u("a/b"), u(".."), u(".")}) {
         cree(w, u("Lettre"), nom);
@@ -527,7 +512,7 @@ TEST_F(Av03Test, NameThatWouldLeaveTheFolderIsRefused) {
     }
     cree(w, QString(), QString());
     EXPECT_FALSE(message(w).isEmpty());
-    EXPECT_TRUE(lanceur.started.isEmpty());
+    EXPECT_TRUE(starter.started.isEmpty());
     EXPECT_EQ(QDir(racine).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{u("Dupont,Jean")});
     EXPECT_TRUE(QDir(racine + u("Dupont,Jean"))
@@ -537,7 +522,7 @@ TEST_F(Av03Test, NameThatWouldLeaveTheFolderIsRefused) {
 
 TEST_F(Av03Test, DocumentThatCannotBeMadeIsToldAndStillOpened) {
     dossiers({"Dupont,Jean"});
-    shell->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
+    module->tableExt[0] = {u(".odt"), u("/opt/traitement"), u("Lettre"), true};
     // A link to nowhere holds the name: nothing is written through it.
     const QString chemin = racine + u("Dupont,Jean/Note.odt");
     ASSERT_TRUE(QFile::link(racine + u("ailleurs.odt"), chemin));
@@ -545,8 +530,8 @@ TEST_F(Av03Test, DocumentThatCannotBeMadeIsToldAndStillOpened) {
     cree(w, u("Lettre"), u("Note"));
     EXPECT_TRUE(message(w).contains(u("Note.odt"))) << message(w).toStdString();
     EXPECT_FALSE(QFile::exists(racine + u("ailleurs.odt")));
-    EXPECT_EQ(lanceur.started, QStringList{u("/opt/traitement")});
-    EXPECT_EQ(lanceur.startedArguments.value(0), QStringList{chemin});
+    EXPECT_EQ(starter.started, QStringList{u("/opt/traitement")});
+    EXPECT_EQ(starter.startedArguments.value(0), QStringList{chemin});
 }
 
 TEST_F(Av03Test, SkinPicturesOpenFolderFollowsTheFolderShown) {
@@ -554,7 +539,7 @@ TEST_F(Av03Test, SkinPicturesOpenFolderFollowsTheFolderShown) {
     env.makeFolder(u("skin"));
     carre(Qt::red).save(env.file(u("skin/folder1.bmp")), "BMP");
     carre(Qt::blue).save(env.file(u("skin/folder2.bmp")), "BMP");
-    shell->parametres.RepSkin = env.file(u("skin"));
+    module->parametres.RepSkin = env.file(u("skin"));
     Av03* w = ouvre(u("Dupont Jean"));
     QTreeWidgetItem* racineArbre = noeud(w, u("Dupont,Jean"));
     QTreeWidgetItem* contrat = noeud(w, u("Dupont,Jean/Contrat"));
@@ -567,15 +552,15 @@ TEST_F(Av03Test, SkinPicturesOpenFolderFollowsTheFolderShown) {
 
 TEST_F(Av03Test, DocksAtTheRightEdgeAndCloseBoxUnloads) {
     dossiers({"Dupont,Jean"});
-    shell->parametres.TrayActif = true;
+    module->parametres.TrayActif = true;
     Av03* w = ouvre(u("Dupont Jean"));
     EXPECT_EQ(w->size(), QSize(250, 428));
     EXPECT_EQ(w->objectName(), u("av03"));
     EXPECT_EQ(w->windowTitle(), u("Varnotek"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->x() == 1920 - 250; }));
-    EXPECT_GE(son.plays, 1);
+    EXPECT_GE(sound.plays, 1);
     auto* fermer = w->findChild<QWidget*>(u("Picture2"));
     EXPECT_EQ(w->childAt(fermer->mapTo(w, fermer->rect().center())), fermer);
     QTest::mouseClick(fermer, Qt::LeftButton);
-    EXPECT_EQ(shell->findWindow(u("av03")), nullptr);
+    EXPECT_EQ(module->findWindow(u("av03")), nullptr);
 }

@@ -3,9 +3,9 @@
 #include "platform/winvalues.h"
 #include "prefs/av98.h"
 #include "shell/av01.h"
-#include "shell/fakes.h"
 #include "support/dialoguesnotes.h"
 #include "support/libelles.h"
+#include "support/modulesessai.h"
 #include "support/octets.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,28 +34,22 @@ namespace {
 // The preferences over a module whose program folder is a temporary one (or one that lies below
 // a regular file, so that no settings file can be written there), with the main window and the
 // dialog registered.
-struct Prefs {
-    explicit Prefs(bool dossierInutilisable = false) {
+struct Prefs : ModuleEssai<DialoguesNotes> {
+    explicit Prefs(bool dossierInutilisable = false)
+        : ModuleEssai(QString::fromUtf8(dossierInutilisable ? "fichier/prog" : "prog")) {
         env.makeFolder("prog/skins/DEFAUT");
         env.makeFolder("prog/skins/BLEU");
         env.makeFolder("docs/a/b");
         env.makeFolder("docs/~fiches"); // the main window lists the client cards there
         TextFile::writeLines(env.file("prog/skins/DEFAUT/couleur.txt"), {"15196135"});
         TextFile::writeLines(env.file("prog/skins/BLEU/couleur.txt"), {"16711680,autre"});
-        registry.set(RegistryPaths::kPersonal, env.file("docs"));
-        registry.set(RegistryPaths::kStartup, env.file("autostart"));
-        if (dossierInutilisable)
+        if (dossierInutilisable) { // a regular file where the program folder's parent should be
+            QDir(env.file("fichier")).removeRecursively();
             writeBytes(env.file("fichier"), "un fichier");
-        ShellEnvironment e;
-        e.programFolder = env.file(dossierInutilisable ? "fichier/prog" : "prog");
-        e.registry = &registry;
-        e.dialogs = &dialogues;
-        e.starter = &starter;
-        e.slideSound = &sound;
-        module = std::make_unique<ShellModule>(e);
+        }
         module->setTrayDisponible([] { return true; }); // a desktop with a notification area
-        module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
-        module->registerWindow("av98", [](ShellModule& m) { return std::make_unique<Av98>(m); });
+        enregistre<Av01>("av01");
+        enregistre<Av98>("av98");
         Parametres& p = module->parametres;
         p.IndexAlpha = true;
         p.TrayActif = false;
@@ -133,13 +128,6 @@ struct Prefs {
             items << c<QComboBox>(combo)->itemText(i);
         return items;
     }
-
-    TempEnv env;
-    TableRegistry registry;
-    DialoguesNotes dialogues;
-    FakeSound sound;
-    FakeStarter starter;
-    std::unique_ptr<ShellModule> module;
 };
 
 bool gras(QRadioButton* option) {

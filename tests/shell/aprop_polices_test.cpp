@@ -38,8 +38,8 @@ Vue regarde(QWidget* aprop) {
 
 TEST(ApropPolices, TheAboutBoxLooksTheSameOpenedFirstOrAfterThePreferences) {
     Av01Fixture f;
-    f.module->registerWindow("aprop", [](ShellModule& m) { return std::make_unique<Aprop>(m); });
-    f.module->registerWindow("av98", [](ShellModule& m) { return std::make_unique<Av98>(m); });
+    f.enregistre<Aprop>("aprop");
+    f.enregistre<Av98>("av98");
     ASSERT_TRUE(f.charge({"[General]", "Tempo=0"}));
 
     QWidget* aprop = f.module->showWindow("aprop");

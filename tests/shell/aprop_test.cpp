@@ -11,9 +11,7 @@ namespace {
 
 // The main window with the real about box.
 struct ApropFixture : Av01Fixture {
-    ApropFixture() {
-        module->registerWindow("aprop", [](ShellModule& m) { return std::make_unique<Aprop>(m); });
-    }
+    ApropFixture() { enregistre<Aprop>("aprop"); }
 
     // The about box once it has slid in; nullptr when it does not come.
     QWidget* arrivee() {

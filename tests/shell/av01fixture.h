@@ -41,7 +41,7 @@ struct Av01Fixture : ShellFixture {
     Av01Fixture() {
         env.makeFolder("prog/skins/DEFAUT");
         TextFile::writeLines(env.file("prog/skins/DEFAUT/couleur.txt"), {"15196135"});
-        module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
+        enregistre<Av01>("av01");
         module->setCreeRepertoires(&CreeRepertoires);
         for (const char* name : {"aprop", "av98", "av04"}) {
             module->registerWindow(QString::fromLatin1(name), [this, name](ShellModule&) {

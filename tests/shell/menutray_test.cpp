@@ -131,7 +131,7 @@ TEST(MenuTray, EachItemClosesTheOtherWindowsThenStartsItsAction) {
 
 TEST(MenuTray, AboutItemRollsTheLetterStripUpBeforeTheBoxSlidesIn) {
     Av01Fixture f;
-    f.module->registerWindow("aprop", [](ShellModule& m) { return std::make_unique<Aprop>(m); });
+    f.enregistre<Aprop>("aprop");
     Av01* av01 = f.charge({"[General]", "Tempo=7"});
     f.module->OuvreMenu();
     f.module->OuvreVignette(0, 520);

@@ -155,7 +155,7 @@ TEST(InstalleSkins, SkinWrittenByTheCompanionIsAppliedAtThatStart) {
         TextFile::writeLines(f.env.file("prog/skins/DEFAUT/couleur.txt"), {"15196135"});
         plein(250, 80, Qt::yellow).save(f.env.file("prog/skins/DEFAUT/fond.bmp"), "BMP");
     };
-    f.module->registerWindow("av01", [](ShellModule& m) { return std::make_unique<Av01>(m); });
+    f.enregistre<Av01>("av01");
     QWidget* av01 = f.module->showWindow("av01");
     EXPECT_EQ(f.starter.ran.size(), 1);
     EXPECT_EQ(av01->size(), QSize(270, 80));

@@ -1,5 +1,7 @@
-#include "fauxmonde.h"
 #include "shell/shellmodule.h"
+#include "support/dialoguesnotes.h"
+#include "support/fakesound.h"
+#include "support/horlogemanuelle.h"
 #include "support/libelles.h"
 #include "support/tempenv.h"
 #include "timelog/av02.h"

@@ -68,7 +68,7 @@ void doubleClic(QWidget* w) {
 class Av04Test : public ::testing::Test, protected OutilsFixture {
   protected:
     Av04Test() {
-        module->registerWindow("av04", [](ShellModule& s) { return std::make_unique<Av04>(s); });
+        enregistre<Av04>("av04");
         module->registerWindow("av97", [this](ShellModule&) {
             ++navigateursCrees;
             return std::make_unique<NavigateurFaux>(adresses);
@@ -171,17 +171,17 @@ TEST_F(Av04Test, ReglesDeClic) {
     for (const Cas c : {Cas{1, false, 1}, Cas{1, true, 1}, Cas{2, false, 0}, Cas{2, true, 1}}) {
         for (const char* cible : {"Ico(2)", "Titre(2)"}) {
             module->parametres.ModeClic = static_cast<std::int16_t>(c.mode);
-            demarreur.demarrages.clear();
+            starter.demarrages.clear();
             Av04* bar = ouvre();
             QWidget* w = enfant(bar, cible);
             if (c.double_)
                 doubleClic(w);
             else
                 QTest::mouseClick(w, Qt::LeftButton);
-            EXPECT_EQ(demarreur.demarrages.size(), c.demarrages)
+            EXPECT_EQ(starter.demarrages.size(), c.demarrages)
                 << "mode " << c.mode << (c.double_ ? " double " : " simple ") << cible;
-            if (!demarreur.demarrages.empty()) {
-                EXPECT_EQ(demarreur.demarrages[0].programme, "/bin/outil2");
+            if (!starter.demarrages.empty()) {
+                EXPECT_EQ(starter.demarrages[0].programme, "/bin/outil2");
             }
             module->unloadWindow("av04");
         }
@@ -192,14 +192,14 @@ TEST_F(Av04Test, LanceUnProgrammeDepuisSonDossier) {
     ecritIni(entree(1, "/opt/Mes outils/calc", "exe") + entree(2, "/opt/x/EXE", "EXE"));
     Av04* bar = ouvre();
     bar->Lance(1);
-    ASSERT_EQ(demarreur.demarrages.size(), 1u);
-    EXPECT_EQ(demarreur.demarrages[0],
+    ASSERT_EQ(starter.demarrages.size(), 1u);
+    EXPECT_EQ(starter.demarrages[0],
               (FakeStarter::Demarrage{"/opt/Mes outils/calc", {}, "/opt/Mes outils/"}));
     EXPECT_EQ(module->OutilCourant, 0);
     EXPECT_EQ(module->findWindow("av04"), bar) << "the bar stays open";
     // "EXE" is no program: the internal browser gets the command as an address.
     bar->Lance(2);
-    EXPECT_EQ(demarreur.demarrages.size(), 1u);
+    EXPECT_EQ(starter.demarrages.size(), 1u);
     EXPECT_EQ(adresses, QStringList{"/opt/x/EXE"});
 }
 
@@ -209,8 +209,8 @@ TEST_F(Av04Test, EntreeWebDansLeNavigateurExterneOuInterne) {
     module->parametres.NavigateurExterne = "/usr/bin/nav --neuf";
     Av04* bar = ouvre();
     bar->Lance(2);
-    ASSERT_EQ(demarreur.demarrages.size(), 1u);
-    EXPECT_EQ(demarreur.demarrages[0],
+    ASSERT_EQ(starter.demarrages.size(), 1u);
+    EXPECT_EQ(starter.demarrages[0],
               (FakeStarter::Demarrage{"/usr/bin/nav", {"--neuf", "www.deux.fr"}, ""}));
     EXPECT_EQ(module->OutilCourant, 2);
     EXPECT_EQ(navigateursCrees, 0);
@@ -222,7 +222,7 @@ TEST_F(Av04Test, EntreeWebDansLeNavigateurExterneOuInterne) {
     EXPECT_EQ(module->OutilCourant, 2);
     EXPECT_EQ(navigateursCrees, 1);
     EXPECT_EQ(adresses, (QStringList{"http://un.fr/?a=1&b=2", "www.deux.fr"}));
-    EXPECT_EQ(demarreur.demarrages.size(), 1u);
+    EXPECT_EQ(starter.demarrages.size(), 1u);
     auto* navigateur = qobject_cast<NavigateurFaux*>(module->findWindow("av97"));
     ASSERT_NE(navigateur, nullptr);
     EXPECT_EQ(navigateur->accueil(), "www.deux.fr");

@@ -29,8 +29,8 @@ QByteArray donnee(const char* nom) {
 class Av05Test : public ::testing::Test, protected OutilsFixture {
   protected:
     Av05Test() {
-        module->registerWindow("av04", [](ShellModule& s) { return std::make_unique<Av04>(s); });
-        module->registerWindow("av05", [](ShellModule& s) { return std::make_unique<Av05>(s); });
+        enregistre<Av04>("av04");
+        enregistre<Av05>("av05");
     }
 
     // The builder as the tools bar leaves it: the table read from the settings file.

@@ -14,7 +14,7 @@ class ChargeurNavigateurTest : public ::testing::Test, protected OutilsFixture {
     void avecBibliotheque(const QString& chemin) {
         chargeur = std::make_unique<ChargeurNavigateur>(chemin);
         module->registerWindow("av97", [this](ShellModule& s) { return chargeur->cree(s); });
-        module->registerWindow("av04", [](ShellModule& s) { return std::make_unique<Av04>(s); });
+        enregistre<Av04>("av04");
         ecritIni("[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=Site\r\nCommande=/srv/page.html\r\n"
                  "Type=url\r\n");
     }
@@ -69,7 +69,7 @@ TEST_F(ChargeurNavigateurTest, BibliothequeAbsenteOuIllisible) {
         lanceEntree();
         ASSERT_EQ(dialogues.messages.size(), 1);
         EXPECT_TRUE(dialogues.messages[0].contains("varnotek_web.so"));
-        EXPECT_TRUE(demarreur.demarrages.empty());
+        EXPECT_TRUE(starter.demarrages.empty());
         module->unloadWindow("av04");
     }
 }
@@ -87,5 +87,5 @@ TEST_F(ChargeurNavigateurTest, RootAvecBacASableVersLeNavigateurDuBureau) {
     EXPECT_TRUE(dialogues.messages[0].contains("navigateur du bureau"));
     const std::vector<FakeStarter::Demarrage> attendus = {
         {"xdg-open", {"file:///srv/page.html"}, QString()}};
-    EXPECT_EQ(demarreur.demarrages, attendus);
+    EXPECT_EQ(starter.demarrages, attendus);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "platform/clock.h"
-#include "support/dialoguesnotes.h"
-#include "support/fakesound.h"
 
-#include <QStringList>
+#include <QDateTime>
 
 // A clock the test moves by hand.
 class HorlogeManuelle : public Clock {
