@@ -1,9 +1,7 @@
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
-#include "support/fakesound.h"
-#include "support/horlogemanuelle.h"
 #include "support/libelles.h"
-#include "support/tempenv.h"
+#include "support/modulesessai.h"
 #include "timelog/av02.h"
 
 #include <QDir>
@@ -16,17 +14,18 @@
 
 namespace {
 
-class Av02Test : public ::testing::Test {
+class Av02Test : public ::testing::Test, protected ModuleEssai<DialoguesNotes> {
   protected:
-    Av02Test() : shell_({env_.path(), nullptr, &dialogues_, &horloge_, nullptr, &son_}) {
-        shell_.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
-        shell_.selectionEnCours.ClientChoisi = "Nomfamille Prenom";
-        shell_.selectionEnCours.DossierChoisi = "Contrat bail";
-        shell_.selectionEnCours.CheminClient = env_.path() + "/client/";
-        QDir(env_.path()).mkdir("client");
+    Av02Test() {
+        horloge.regle(QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3)));
+        enregistre<Av02>("av02");
+        module->selectionEnCours.ClientChoisi = "Nomfamille Prenom";
+        module->selectionEnCours.DossierChoisi = "Contrat bail";
+        module->selectionEnCours.CheminClient = env.path() + "/client/";
+        QDir(env.path()).mkdir("client");
     }
 
-    Av02* ouvre() { return qobject_cast<Av02*>(shell_.showWindow("av02")); }
+    Av02* ouvre() { return qobject_cast<Av02*>(module->showWindow("av02")); }
 
     // The digits shown, read back by comparing each place with the pictures Chiffre(0..9).
     static QString horlogeAffichee(Av02* w) {
@@ -49,19 +48,13 @@ class Av02Test : public ::testing::Test {
     }
 
     QByteArray journal() const {
-        QFile f(shell_.selectionEnCours.CheminClient + "Temps_Passés.prn");
+        QFile f(module->selectionEnCours.CheminClient + "Temps_Passés.prn");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
 
     static void videEvenements() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    TempEnv env_;
-    HorlogeManuelle horloge_{QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3))};
-    DialoguesNotes dialogues_;
-    FakeSound son_;
-    ShellModule shell_;
 };
 
 } // namespace
@@ -78,18 +71,18 @@ TEST_F(Av02Test, HorlogeEtDateDuDepart) {
     EXPECT_EQ(timer->interval(), 1000);
 
     EXPECT_EQ(horlogeAffichee(w), "00:00:00");
-    horloge_.avance(1);
+    horloge.avance(1);
     w->AfficheChrono();
     EXPECT_EQ(horlogeAffichee(w), "00:00:01");
-    horloge_.avance(3724);
+    horloge.avance(3724);
     w->AfficheChrono();
     EXPECT_EQ(horlogeAffichee(w), "01:02:05");
 }
 
 TEST_F(Av02Test, HorlogePasseMinuitSansRepartirAZero) {
-    horloge_.regle(QDateTime(QDate(2011, 12, 13), QTime(23, 59, 50)));
+    horloge.regle(QDateTime(QDate(2011, 12, 13), QTime(23, 59, 50)));
     Av02* w = ouvre();
-    horloge_.avance(20);
+    horloge.avance(20);
     w->AfficheChrono();
     EXPECT_EQ(horlogeAffichee(w), "00:00:20");
 }
@@ -97,15 +90,15 @@ TEST_F(Av02Test, HorlogePasseMinuitSansRepartirAZero) {
 TEST_F(Av02Test, ValiderEnregistreLeTempsEtFermeLeChronometre) {
     Av02* w = ouvre();
     // The selection made afterwards does not change a running stopwatch.
-    shell_.selectionEnCours.ClientChoisi = "Autre";
-    horloge_.regle(QDateTime(QDate(2011, 12, 13), QTime(10, 20, 0)));
+    module->selectionEnCours.ClientChoisi = "Autre";
+    horloge.regle(QDateTime(QDate(2011, 12, 13), QTime(10, 20, 0)));
     QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
-    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(module->findWindow("av02"), nullptr);
     EXPECT_EQ(journal(), "Client\tDossier\tDate\tD\xC3\xA9"
                          "but\tTemps pass\xC3\xA9\r\n"
                          "Nomfamille Prenom\tContrat bail\t13/12/2011\t09:05:03\t01:14:57\r\n");
-    EXPECT_TRUE(dialogues_.messages.isEmpty());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
 namespace {
@@ -139,58 +132,58 @@ class SecondClic : public QObject {
 
 // The slide-out lets clicks through: a second VALIDER during it logs nothing more.
 TEST_F(Av02Test, DeuxiemeValiderPendantLaSortieNEnregistreRien) {
-    shell_.parametres.VitesseAffichage = 100;
+    module->parametres.VitesseAffichage = 100;
     Av02* w = ouvre();
-    horloge_.avance(60);
+    horloge.avance(60);
     QWidget* bouton = w->findChild<QWidget*>("SSCommand2");
     SecondClic second(bouton);
     QTest::mouseClick(bouton, Qt::LeftButton);
     videEvenements();
     EXPECT_EQ(second.seconds, 1);
-    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(module->findWindow("av02"), nullptr);
     EXPECT_EQ(journal().count("\r\n"), 2); // the header and one record
-    EXPECT_TRUE(dialogues_.messages.isEmpty());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
 TEST_F(Av02Test, CaseDeFermetureNEnregistreRien) {
     Av02* w = ouvre();
-    horloge_.avance(60);
+    horloge.avance(60);
     QTest::mouseClick(w->findChild<QLabel*>("Picture2"), Qt::LeftButton);
     videEvenements();
-    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(module->findWindow("av02"), nullptr);
     EXPECT_EQ(journal(), "<absent>");
 }
 
 TEST_F(Av02Test, DossierClientAbsentLeTempsEstSignaleEtPasPerdu) {
-    shell_.selectionEnCours.CheminClient = env_.path() + "/manquant/";
+    module->selectionEnCours.CheminClient = env.path() + "/manquant/";
     Av02* w = ouvre();
-    horloge_.avance(30);
+    horloge.avance(30);
     QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
-    ASSERT_EQ(dialogues_.messages.size(), 1);
-    EXPECT_TRUE(dialogues_.messages[0].contains("Temps_Passés.prn"));
-    ASSERT_EQ(shell_.findWindow("av02"), w);
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].contains("Temps_Passés.prn"));
+    ASSERT_EQ(module->findWindow("av02"), w);
     EXPECT_TRUE(w->findChild<QTimer*>("Timer1")->isActive());
 
     // Once the folder is back, a second stop logs the whole time.
-    QDir(env_.path()).mkdir("manquant");
-    horloge_.avance(15);
+    QDir(env.path()).mkdir("manquant");
+    horloge.avance(15);
     QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
-    EXPECT_EQ(shell_.findWindow("av02"), nullptr);
+    EXPECT_EQ(module->findWindow("av02"), nullptr);
     EXPECT_TRUE(journal().endsWith("\t09:05:03\t00:00:45\r\n"));
 }
 
 TEST_F(Av02Test, JournalSousUnFichierOrdinaireLaisseLaFenetreOuverte) {
-    QFile bloc(env_.file("bloc"));
+    QFile bloc(env.file("bloc"));
     ASSERT_TRUE(bloc.open(QIODevice::WriteOnly));
     bloc.close();
-    shell_.selectionEnCours.CheminClient = env_.file("bloc") + "/client/";
+    module->selectionEnCours.CheminClient = env.file("bloc") + "/client/";
     Av02* w = ouvre();
     QTest::mouseClick(w->findChild<QWidget*>("SSCommand2"), Qt::LeftButton);
     videEvenements();
-    EXPECT_EQ(dialogues_.messages.size(), 1);
-    EXPECT_EQ(shell_.findWindow("av02"), w);
+    EXPECT_EQ(dialogues.messages.size(), 1);
+    EXPECT_EQ(module->findWindow("av02"), w);
     EXPECT_TRUE(w->isVisible());
 }
 
@@ -199,16 +192,16 @@ TEST_F(Av02Test, GlisseDansLEcranApresSaPremiereApparition) {
     EXPECT_EQ(w->x(), 1920);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->geometry(), QRect(1920 - 248, 0, 248, 85));
-    EXPECT_EQ(son_.plays, 1);
+    EXPECT_EQ(sound.plays, 1);
 }
 
 TEST_F(Av02Test, TheModuleHandsItsBackgroundToPicture1) {
     Av02* w = ouvre();
     QPixmap fond(30, 20);
     fond.fill(Qt::blue);
-    EXPECT_TRUE(shell_.poseFond("av02", fond));
+    EXPECT_TRUE(module->poseFond("av02", fond));
     EXPECT_EQ(w->findChild<QLabel*>("Picture1")->pixmap().toImage(), fond.toImage());
-    EXPECT_FALSE(shell_.poseFond("fc01", fond)); // not open
+    EXPECT_FALSE(module->poseFond("fc01", fond)); // not open
 }
 
 TEST_F(Av02Test, TheDateFitsItsLabel) {
