@@ -1,8 +1,8 @@
 #include "images/skinwriter.h"
 
 #include "images/artwork.h"
+#include "images/fichiersskin.h"
 #include "images/icowriter.h"
-#include "shell/habillage.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -56,14 +56,14 @@ bool SkinWriter::writeBmp(const QString& path, const QImage& image) {
 }
 
 bool SkinWriter::write() {
-    const QString skin = Habillage::dossierDefaut(folder_);
-    const QString icons = Habillage::dossierIcones(folder_);
+    const QString skin = FichiersSkin::dossierDefaut(folder_);
+    const QString icons = FichiersSkin::dossierIcones(folder_);
     if (!makeFolder(skin) || !makeFolder(icons))
         return false;
     const QDir skinDir(skin);
     const QDir iconDir(icons);
 
-    using F = Habillage::Fichier;
+    using F = FichiersSkin::Fichier;
     const std::pair<F, QImage> bitmaps[] = {
         {F::Fond, Artwork::header()},
         {F::Ouvrir, Artwork::tabClosed()},
@@ -76,14 +76,14 @@ bool SkinWriter::write() {
         {F::Folder2, onWhite(Artwork::folderOpen())},
     };
     for (const auto& [fichier, image] : bitmaps)
-        if (!writeBmp(skinDir.filePath(Habillage::nom(fichier)), image))
+        if (!writeBmp(skinDir.filePath(FichiersSkin::nom(fichier)), image))
             return false;
 
     const std::pair<F, bool> trayIcons[] = {{F::OuvrirIco, false}, {F::FermerIco, true}};
     for (const auto& [fichier, open] : trayIcons) {
         const QByteArray ico =
             IcoWriter::build({Artwork::trayImage(open, 32), Artwork::trayImage(open, 16)});
-        if (!writeBytes(skinDir.filePath(Habillage::nom(fichier)), ico))
+        if (!writeBytes(skinDir.filePath(FichiersSkin::nom(fichier)), ico))
             return false;
     }
 
@@ -97,6 +97,6 @@ bool SkinWriter::write() {
             return false;
     }
 
-    return writeBytes(skinDir.filePath(Habillage::nom(F::Couleur)),
+    return writeBytes(skinDir.filePath(FichiersSkin::nom(F::Couleur)),
                       QByteArray::number(Artwork::kBackgroundNumber) + "\r\n");
 }
