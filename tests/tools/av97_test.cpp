@@ -18,6 +18,8 @@ const QString kDonnees = QStringLiteral(VARNOTEK_TOOLS_TEST_DATA);
 constexpr int kAttente = 60000; // a loaded machine starts the web engine slowly
 // A load the page should not see shows within a fraction of this on a loaded machine.
 constexpr int kSansChargement = 4000;
+// The screen's height, up to the tools bar's left edge on the 1920 x 1080 test screen.
+const QRect kPlace(0, 0, 1920 - 248, 1080);
 
 class Av97Test : public ::testing::Test, protected OutilsFixture {
   protected:
@@ -65,6 +67,10 @@ TEST_F(Av97Test, PlaceTitreAccueilEtPrecedent) {
 
     montre(un);
     EXPECT_TRUE(w->isVisible());
+    // Once shown and framed, the frame's outside takes that place, the inside less.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() == kPlace; }, kAttente))
+        << "frame at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+        << w->frameGeometry().width() << "x" << w->frameGeometry().height();
     EXPECT_EQ(module->findWindow("av97"), w);
     ASSERT_TRUE(attendTitre(w, "Page un"));
 
@@ -90,8 +96,7 @@ TEST_F(Av97Test, PlaceTitreAccueilEtPrecedent) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ferme.isNull(); }, kAttente));
     w = montre(un);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->pos(), QPoint(0, 0));
-    EXPECT_EQ(w->size(), QSize(1920 - 248, 1080));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() == kPlace; }, kAttente));
     ASSERT_TRUE(attendTitre(w, "Page un"));
 }
 
