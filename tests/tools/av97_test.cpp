@@ -4,14 +4,22 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 const QString kDonnees = QStringLiteral(VARNOTEK_TOOLS_TEST_DATA);
 constexpr int kAttente = 60000; // a loaded machine starts the web engine slowly
+// A load the page should not see shows within a fraction of this on a loaded machine.
+constexpr int kSansChargement = 4000;
+// The screen's height, up to the tools bar's left edge on the 1920 x 1080 test screen.
+const QRect kPlace(0, 0, 1920 - 248, 1080);
 
 class Av97Test : public ::testing::Test, protected OutilsFixture {
   protected:
@@ -59,6 +67,10 @@ TEST_F(Av97Test, PlaceTitreAccueilEtPrecedent) {
 
     montre(un);
     EXPECT_TRUE(w->isVisible());
+    // Once shown and framed, the frame's outside takes that place, the inside less.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() == kPlace; }, kAttente))
+        << "frame at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+        << w->frameGeometry().width() << "x" << w->frameGeometry().height();
     EXPECT_EQ(module->findWindow("av97"), w);
     ASSERT_TRUE(attendTitre(w, "Page un"));
 
@@ -84,8 +96,7 @@ TEST_F(Av97Test, PlaceTitreAccueilEtPrecedent) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ferme.isNull(); }, kAttente));
     w = montre(un);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->pos(), QPoint(0, 0));
-    EXPECT_EQ(w->size(), QSize(1920 - 248, 1080));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() == kPlace; }, kAttente));
     ASSERT_TRUE(attendTitre(w, "Page un"));
 }
 
@@ -108,4 +119,66 @@ TEST_F(Av97Test, RetourDepuisUneAutreFenetreDuProgramme) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_TRUE(attendTitre(w, "Page un"));
+}
+
+// The page's own windows (a drop-down list, a JavaScript alert) stand over the browser as
+// top-level windows of their own: going to one and back is no return from another window, and
+// the page the user was on (and what was typed in it) stays.
+TEST_F(Av97Test, LesFenetresDeLaPageGardentLaPage) {
+    QWidget* w = montre(kDonnees + "/page_un.html");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(attendTitre(w, "Page un"));
+    bouton(w, 5);
+    ASSERT_TRUE(attendTitre(w, "Page deux"));
+    QWidget* page = w->findChild<QWidget*>("WebBrowser1");
+    ASSERT_NE(page, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // A drop-down list is a bare window whose transient parent is the browser's window; an
+    // alert is a dialog whose parent widget is inside the browser.
+    QWindow liste;
+    liste.setTransientParent(w->windowHandle());
+    liste.setGeometry(100, 100, 200, 150);
+    QWidget alerte(page, Qt::Dialog);
+    alerte.resize(300, 120);
+    struct Cas {
+        const char* nom;
+        std::function<void()> montre;
+        std::function<bool()> active;
+        std::function<void()> cache;
+    };
+    const std::vector<Cas> cas = {
+        {"liste",
+         [&] {
+             liste.show();
+             liste.requestActivate();
+         },
+         [&] { return QGuiApplication::focusWindow() == &liste; }, [&] { liste.hide(); }},
+        {"alerte",
+         [&] {
+             alerte.show();
+             alerte.activateWindow();
+         },
+         [&] { return QGuiApplication::focusWindow() == alerte.windowHandle(); },
+         [&] { alerte.hide(); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QSignalSpy chargements(page, SIGNAL(loadStarted()));
+        c.montre();
+        ASSERT_TRUE(QTest::qWaitFor(c.active, kAttente));
+        c.cache();
+        // The browser counts as active while a window over it is: wait for its own window.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == w->windowHandle(); }, kAttente));
+        // A return that goes home starts a load of the home page soon after the activation;
+        // nothing marks that none will come, so the page is watched for a while.
+        const QUrl deux = QUrl::fromLocalFile(kDonnees + "/page_deux.html");
+        EXPECT_FALSE(QTest::qWaitFor(
+            [&] { return chargements.count() > 0 || page->property("url").toUrl() != deux; },
+            kSansChargement));
+        EXPECT_EQ(w->windowTitle(), "Page deux");
+    }
 }
