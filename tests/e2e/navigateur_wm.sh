@@ -88,7 +88,9 @@ e2e_poll 0 navigateur_cadre_a "$browser" "$place" ||
 
 # The user goes to the tools bar, then back to the page: home again, in the same tab.
 e2e_click $((1672 + 200)) $((170 + 45))
-navigateur_quittee() { [[ "$(xdotool getwindowfocus 2>/dev/null || true)" != "$browser" ]]; }
+# The bar itself must hold the focus before the page is clicked again: on a loaded machine the
+# focus may rest on no window for a while first, and a click then would be no return from the bar.
+navigateur_quittee() { [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$bar" ]]; }
 e2e_wait_for "the tools bar taking the focus" navigateur_quittee
 read -r px py <<<"$(navigateur_page 400 300)"
 e2e_click "$px" "$py"
