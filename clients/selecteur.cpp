@@ -522,7 +522,7 @@ void Selecteur::ValideChoix() {
 
     const Parametres& p = module_.parametres;
     const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
-    const QString fiche = dossiers.ficheClient(client);
+    const QString fiche = ficheClient(client);
     switch (FichierVcard::CreeFicheVide(client, fiche)) {
     case FichierVcard::ResultatStub::Creee:
         relitFile1();
@@ -557,7 +557,7 @@ void Selecteur::ValideChoix() {
     }
     case 2:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
-        module_.etatFiche.FicheClient = dossiers.ficheClient(client);
+        module_.etatFiche.FicheClient = fiche;
         module_.etatFiche.ChargeFiche = true;
         module_.showWindow(QStringLiteral("fc01"));
         break;
@@ -625,4 +625,12 @@ int Selecteur::hauteurEntete() const {
 QString Selecteur::cheminClient(const QString& client) const {
     const Parametres& p = module_.parametres;
     return DossiersClients(p.RepDocuments, p.RepDossiers, p.RepFiches).dossierClient(client);
+}
+
+QString Selecteur::ficheClient(const QString& client) const {
+    const Parametres& p = module_.parametres;
+    const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
+    if (const QString listee = File1_.fichierNonUtf8(client); !listee.isEmpty())
+        return dossiers.racineFiches() + listee;
+    return dossiers.ficheClient(client);
 }

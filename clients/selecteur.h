@@ -67,6 +67,8 @@ class Selecteur : public QObject, public SelecteurInterface {
     void hauteurPrincipale(int twips);
     int hauteurEntete() const;
     QString cheminClient(const QString& client) const;
+    // The card file of a client: the listed file itself when its name is not UTF-8.
+    QString ficheClient(const QString& client) const;
 
     ShellModule& module_;
     QPointer<QWidget> av01_;

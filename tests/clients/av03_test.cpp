@@ -364,6 +364,11 @@ TEST_F(Av03Test, NamesThatAreNotUtf8KeepTheirBytesFromTheListingToTheFiles) {
     EXPECT_EQ(::access((cafe + "/Note.txt").constData(), F_OK), 0);
     ASSERT_EQ(lanceur.started.size(), 2);
     EXPECT_EQ(ParcoursDossiers::octets(lanceur.startedArguments[1].last()), cafe + "/Note.txt");
+
+    // The temporary folder cannot take away names that are not UTF-8.
+    for (const char* nom : {"/note.txt", "/r\xe9sum\xe9.txt", "/Note.txt"})
+        EXPECT_EQ(::unlink((cafe + nom).constData()), 0) << nom;
+    EXPECT_EQ(::rmdir(cafe.constData()), 0);
 }
 
 TEST_F(Av03Test, MissingClientFolderStillOpensAndCreatesNothing) {

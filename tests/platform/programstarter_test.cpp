@@ -68,6 +68,8 @@ TEST(QtProgramStarter, PathsThatAreNotUtf8ReachTheProgramAsTheirBytes) {
     EXPECT_EQ(url.toEncoded(), "file://" + QFile::encodeName(env.path()).toPercentEncoding("/") +
                                    "/Caf%E9%20%C3%A9t%E9");
     EXPECT_EQ(QtProgramStarter::urlDuDossier(env.path()), QUrl::fromLocalFile(env.path()));
+    // The temporary folder cannot take away a name that is not UTF-8.
+    EXPECT_EQ(::rmdir(dossier.constData()), 0);
 }
 
 // Text that holds UTF-8 names only is carried as it reads; bytes that are not UTF-8 are kept
