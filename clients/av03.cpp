@@ -65,7 +65,8 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
       dossierChoisi_(shell.selectionEnCours.DossierChoisi),
       cheminClient_(shell.selectionEnCours.CheminClient),
-      arbre_(cheminClient_, dossierDuMode(shell)) {
+      arbre_(cheminClient_, dossierDuMode(shell),
+             dossierDuMode(shell).isEmpty() ? QString() : shell.selectionEnCours.NomRepDossier) {
     setObjectName(QStringLiteral("av03"));
     setWindowTitle(QStringLiteral("Varnotek"));
     cadre_ = new CadreArrime(this, [this] { shell_.EntreeAv03(); });

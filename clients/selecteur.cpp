@@ -1,5 +1,7 @@
 #include "clients/selecteur.h"
 
+#include "platform/parcoursdossiers.h"
+
 #include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
@@ -415,6 +417,15 @@ void Selecteur::ChargeDossiers() {
         dossiers = principale->Dir1Dossiers();
     OrdreFrancais::trie(dossiers);
     dossiers << kNouveauDossier;
+    matieresNonUtf8_.clear();
+    matieresDe_ = chemin;
+    if (const auto entrees = ParcoursDossiers::entrees(chemin)) {
+        for (const ParcoursDossiers::Entree& e : *entrees) {
+            const QString porte = ParcoursDossiers::chemin(e.nom);
+            if (e.genre != ParcoursDossiers::Genre::Fichier && ParcoursDossiers::porteOctets(porte))
+                matieresNonUtf8_.insert(ParcoursDossiers::texte(e.nom), porte);
+        }
+    }
     remplit(Combo2_, dossiers);
     videSaisie(Combo2_);
 }
@@ -515,6 +526,8 @@ void Selecteur::ValideChoix() {
     selection.ClientChoisi = client;
     selection.DossierChoisi = dossier;
     selection.CheminClient = cheminClient(client);
+    selection.NomRepDossier =
+        selection.CheminClient == matieresDe_ ? matieresNonUtf8_.value(dossier) : QString();
     if (client.isEmpty() && action != 3) {
         afficheErreur(kChoisirClient);
         return;
@@ -540,7 +553,8 @@ void Selecteur::ValideChoix() {
     dossiers.CreeRepClient(client);
     QCoreApplication::processEvents();
     rafraichitDir1();
-    if (action != 2) {
+    // A listed folder whose name is not UTF-8 is there already, under its own name.
+    if (action != 2 && selection.NomRepDossier.isEmpty()) {
         dossiers.CreeRepDossier(client, dossier);
         QCoreApplication::processEvents();
         rafraichitDir1();

@@ -1,4 +1,5 @@
 #include "card/fichiervcard.h"
+#include "clients/arbredossiers.h"
 #include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/parcoursdossiers.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -598,6 +600,33 @@ TEST_F(SelecteurTest, ClientCardWhoseNameIsNotUtf8OpensThatVeryFile) {
                                              "durand,Marie.VCF", "\xc3\x89tude,Prenom.vcf"}));
     // The temporary folder cannot take away a name that is not UTF-8.
     EXPECT_EQ(::unlink(carte.constData()), 0);
+}
+
+// A matter folder whose name is not UTF-8 lists under its Windows-1252 reading; choosing it
+// addresses that very folder: none is made under the name read, and the browser's matter
+// node is that folder.
+TEST_F(SelecteurTest, MatterWhoseNameIsNotUtf8AddressesThatVeryFolder) {
+    const QByteArray client = QFile::encodeName(docs + u("/~dossiers/Dupont,Jean/"));
+    ASSERT_EQ(::mkdir((client + "Caf\xe9").constData(), 0700), 0);
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), u("Café"));
+    clic(u("SSCommand3"));
+    const SelectionEnCours& s = shell.selectionEnCours;
+    EXPECT_EQ(s.DossierChoisi, u("Café"));
+    EXPECT_EQ(ParcoursDossiers::octets(s.NomRepDossier), "Caf\xe9");
+    EXPECT_FALSE(QFileInfo::exists(docs + u("/~dossiers/Dupont,Jean/Café")));
+    const ArbreDossiers arbre(s.CheminClient, s.DossierChoisi, s.NomRepDossier);
+    EXPECT_EQ(arbre.octetsDe(1), client + "Caf\xe9");
+
+    // A UTF-8 matter is named by what the list shows.
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), u("Bail"));
+    clic(u("SSCommand3"));
+    EXPECT_TRUE(s.NomRepDossier.isEmpty());
+    // The temporary folder cannot take away a name that is not UTF-8.
+    EXPECT_EQ(::rmdir((client + "Caf\xe9").constData()), 0);
 }
 
 TEST_F(SelecteurTest, TypedLineBreaksAndTabsAreRefusedListedOnesTaken) {
