@@ -1,5 +1,6 @@
 #include "card/fichiervcard.h"
 
+#include "platform/parcoursdossiers.h"
 #include "platform/textewin.h"
 #include "platform/textfile.h"
 
@@ -10,6 +11,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 const QString FichierVcard::kMessageEnregistree =
     QStringLiteral("Votre fiche a bien été enregistrée");
@@ -354,8 +357,10 @@ FichierVcard::Lecture FichierVcard::LitFiche(const QString& chemin, ChampsFiche&
     const auto lignes = TextFile::readLines(chemin, kTailleMax);
     if (!lignes) {
         // A link that leads nowhere is something too: a save would write where it leads.
-        const QFileInfo fichier(chemin);
-        return fichier.exists() || fichier.isSymLink() ? Lecture::Illisible : Lecture::Absente;
+        struct stat info {};
+        return ::lstat(ParcoursDossiers::octets(chemin).constData(), &info) == 0
+                   ? Lecture::Illisible
+                   : Lecture::Absente;
     }
     champs = LitLignes(*lignes, dialecte);
     const bool enTete = std::any_of(lignes->begin(), lignes->end(), [](const QString& ligne) {
@@ -430,7 +435,8 @@ FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoi
     if (TexteWin::trim(clientChoisi).isEmpty())
         return ResultatStub::Existante;
     // An existing card, even an empty one, is never touched.
-    if (QFile(chemin).exists())
+    struct stat info {};
+    if (::stat(ParcoursDossiers::octets(chemin).constData(), &info) == 0)
         return ResultatStub::Existante;
     const qsizetype blanc = clientChoisi.indexOf(QLatin1Char(' '));
     const QString nom = blanc < 0 ? clientChoisi : clientChoisi.left(blanc);

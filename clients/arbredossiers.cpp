@@ -8,12 +8,14 @@ namespace {
 const QLatin1Char kSlash('/');
 }
 
-ArbreDossiers::ArbreDossiers(const QString& cheminClient, const QString& dossier)
+ArbreDossiers::ArbreDossiers(const QString& cheminClient, const QString& dossier,
+                             const QString& nomRep)
     : cheminClient_(cheminClient) {
     QString racine = cheminClient;
     noeuds_.push_back({Epluche(racine), QString(), QByteArray(), -1});
     if (!dossier.isEmpty())
-        noeuds_.push_back({dossier, dossier, ParcoursDossiers::octets(dossier), 0});
+        noeuds_.push_back(
+            {dossier, dossier, ParcoursDossiers::octets(nomRep.isEmpty() ? dossier : nomRep), 0});
 }
 
 QString ArbreDossiers::dossierAScanner() const {

@@ -23,7 +23,9 @@ class ArbreDossiers {
 
     // `cheminClient` ends with "/". A non-empty `dossier` (the chosen matter) gives the matter
     // node and narrows the scanned folder to the matter's.
-    ArbreDossiers(const QString& cheminClient, const QString& dossier);
+    // `nomRep` is the matter folder's own name when it is not the matter's name read as UTF-8.
+    ArbreDossiers(const QString& cheminClient, const QString& dossier,
+                  const QString& nomRep = QString());
 
     // InitOutline: the root (node 0) and, with a matter, the matter (node 1).
     const std::vector<Noeud>& noeuds() const { return noeuds_; }

@@ -65,7 +65,8 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
       dossierChoisi_(shell.selectionEnCours.DossierChoisi),
       cheminClient_(shell.selectionEnCours.CheminClient),
-      arbre_(cheminClient_, dossierDuMode(shell)) {
+      arbre_(cheminClient_, dossierDuMode(shell),
+             dossierDuMode(shell).isEmpty() ? QString() : shell.selectionEnCours.NomRepDossier) {
     setObjectName(QStringLiteral("av03"));
     setWindowTitle(QStringLiteral("Varnotek"));
     cadre_ = new CadreArrime(this, [this] { shell_.EntreeAv03(); });
@@ -257,8 +258,8 @@ void Av03::AfficheDossier() {
 
 void Av03::OuvreExplorateur() {
     AfficheDossier();
-    if (const QString dossier = dossierUtilisable(); !dossier.isEmpty())
-        shell_.starter().openFolder(dossier);
+    if (!dossierUtilisable().isEmpty())
+        shell_.starter().openFolder(ParcoursDossiers::chemin(dossierOctets_));
 }
 
 QString Av03::dossierUtilisable() {
@@ -283,7 +284,12 @@ void Av03::OuvreDocument(QListWidgetItem* fichier, bool doubleClic) {
     cacheMessage();
     const QString programme =
         ProgrammeAssocie::pour(nom.mid(point), shell_.tableExt, shell_.registry());
-    LancementDocument::lance(shell_.starter(), programme, QDir(dossier).filePath(nom));
+    // The path keeps the bytes of names that are not UTF-8, so that the program opens the very
+    // file listed.
+    const QString chemin =
+        QDir(ParcoursDossiers::chemin(dossierOctets_))
+            .filePath(ParcoursDossiers::chemin(fichier->data(Qt::UserRole).toByteArray()));
+    LancementDocument::lance(shell_.starter(), programme, chemin);
 }
 
 void Av03::ProposeNom() {
@@ -304,8 +310,8 @@ void Av03::CreeDocument() {
     if (dossier.isEmpty())
         return;
     cacheMessage();
-    const QString chemin =
-        QDir(dossier).filePath(NouveauDocument::nomFichier(NewDoc_->text(), extension));
+    const QString chemin = QDir(ParcoursDossiers::chemin(dossierOctets_))
+                               .filePath(NouveauDocument::nomFichier(NewDoc_->text(), extension));
     // A file that cannot be made still has its program started, which may make it itself; the
     // user is told that the browser could not.
     if (!NouveauDocument::cree(chemin))

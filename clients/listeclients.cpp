@@ -33,6 +33,7 @@ std::optional<QString> ListeClients::NomListe(const QString& fichier) {
 
 bool ListeClients::relit(const QString& repFiches) {
     affiches_.clear();
+    fichiersNonUtf8_.clear();
     range();
     // The card files' names, then in their order each display name, made here once: a letter
     // only picks among them. Each step lets go of what the next no longer needs, so that a
@@ -44,8 +45,14 @@ bool ListeClients::relit(const QString& repFiches) {
             return false;
         fichiers.reserve(entrees->size());
         for (const ParcoursDossiers::Entree& e : *entrees) {
-            if (e.genre == ParcoursDossiers::Genre::Fichier && finitParVcf(e.nom))
-                fichiers.push_back(ParcoursDossiers::texte(e.nom));
+            if (e.genre != ParcoursDossiers::Genre::Fichier || !finitParVcf(e.nom))
+                continue;
+            fichiers.push_back(ParcoursDossiers::texte(e.nom));
+            if (const QString porte = ParcoursDossiers::chemin(e.nom);
+                ParcoursDossiers::porteOctets(porte)) {
+                if (auto affiche = NomListe(fichiers.back()))
+                    fichiersNonUtf8_.insert(*affiche, porte);
+            }
         }
     }
     OrdreFrancais::trie(fichiers, [](const QString& fichier) { return fichier; });
@@ -61,6 +68,7 @@ bool ListeClients::relit(const QString& repFiches) {
 
 void ListeClients::prend(const QStringList& fichiers) {
     affiches_.clear();
+    fichiersNonUtf8_.clear();
     affiches_.reserve(fichiers.size());
     for (const QString& fichier : fichiers) {
         if (auto affiche = NomListe(fichier))
@@ -80,6 +88,10 @@ void ListeClients::range() {
         if (premiere >= u'a' && premiere <= u'z')
             parLettre_[static_cast<std::size_t>(premiere - u'a' + 1)] << affiche;
     }
+}
+
+QString ListeClients::fichierNonUtf8(const QString& affiche) const {
+    return fichiersNonUtf8_.value(affiche);
 }
 
 QStringList ListeClients::clients(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,6 +22,11 @@ class ListeClients {
     // display name starts with "a" to "z" in any case. A file name without "," lists nothing.
     QStringList clients(int index) const;
 
+    // The card file's own name for a listed client whose file name is not UTF-8 (brought from
+    // Windows), its bytes carried as ParcoursDossiers::chemin() carries them, so that the very
+    // file listed is opened; empty for any other client, whose file is named after the client.
+    QString fichierNonUtf8(const QString& affiche) const;
+
     // "Nomfamille,Prenom.vcf" gives "Nomfamille Prenom"; nullopt when not listed.
     static std::optional<QString> NomListe(const QString& fichier);
 
@@ -30,4 +36,5 @@ class ListeClients {
 
     QStringList affiches_;
     std::array<QStringList, 27> parLettre_;
+    QHash<QString, QString> fichiersNonUtf8_;
 };

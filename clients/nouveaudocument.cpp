@@ -1,9 +1,11 @@
 #include "clients/nouveaudocument.h"
 
 #include "clients/nomclient.h"
+#include "platform/descripteur.h"
+#include "platform/parcoursdossiers.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 QString NouveauDocument::extensionDuType(const TableExt& table, const QString& type) {
     const QString cherche = type.trimmed().toUpper();
@@ -34,10 +36,15 @@ QString NouveauDocument::refus(const QString& nomTape, const QString& extension)
 }
 
 bool NouveauDocument::cree(const QString& chemin) {
-    QFile fichier(chemin);
+    // The path may carry bytes that are not UTF-8 (a folder brought from Windows): it is opened
+    // by its bytes.
+    const QByteArray octets = ParcoursDossiers::octets(chemin);
     // Made only when nothing of that name is there, a link included: nothing is written through
     // a name that already exists.
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (const Descripteur fd(
+            ::open(octets.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        fd.valid())
         return true;
-    return QFileInfo::exists(chemin);
+    struct stat st {};
+    return ::stat(octets.constData(), &st) == 0;
 }

@@ -1,5 +1,7 @@
 #include "clients/selecteur.h"
 
+#include "platform/parcoursdossiers.h"
+
 #include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
@@ -415,6 +417,15 @@ void Selecteur::ChargeDossiers() {
         dossiers = principale->Dir1Dossiers();
     OrdreFrancais::trie(dossiers);
     dossiers << kNouveauDossier;
+    matieresNonUtf8_.clear();
+    matieresDe_ = chemin;
+    if (const auto entrees = ParcoursDossiers::entrees(chemin)) {
+        for (const ParcoursDossiers::Entree& e : *entrees) {
+            const QString porte = ParcoursDossiers::chemin(e.nom);
+            if (e.genre != ParcoursDossiers::Genre::Fichier && ParcoursDossiers::porteOctets(porte))
+                matieresNonUtf8_.insert(ParcoursDossiers::texte(e.nom), porte);
+        }
+    }
     remplit(Combo2_, dossiers);
     videSaisie(Combo2_);
 }
@@ -515,6 +526,8 @@ void Selecteur::ValideChoix() {
     selection.ClientChoisi = client;
     selection.DossierChoisi = dossier;
     selection.CheminClient = cheminClient(client);
+    selection.NomRepDossier =
+        selection.CheminClient == matieresDe_ ? matieresNonUtf8_.value(dossier) : QString();
     if (client.isEmpty() && action != 3) {
         afficheErreur(kChoisirClient);
         return;
@@ -522,7 +535,7 @@ void Selecteur::ValideChoix() {
 
     const Parametres& p = module_.parametres;
     const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
-    const QString fiche = dossiers.ficheClient(client);
+    const QString fiche = ficheClient(client);
     switch (FichierVcard::CreeFicheVide(client, fiche)) {
     case FichierVcard::ResultatStub::Creee:
         relitFile1();
@@ -540,7 +553,8 @@ void Selecteur::ValideChoix() {
     dossiers.CreeRepClient(client);
     QCoreApplication::processEvents();
     rafraichitDir1();
-    if (action != 2) {
+    // A listed folder whose name is not UTF-8 is there already, under its own name.
+    if (action != 2 && selection.NomRepDossier.isEmpty()) {
         dossiers.CreeRepDossier(client, dossier);
         QCoreApplication::processEvents();
         rafraichitDir1();
@@ -557,7 +571,7 @@ void Selecteur::ValideChoix() {
     }
     case 2:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
-        module_.etatFiche.FicheClient = dossiers.ficheClient(client);
+        module_.etatFiche.FicheClient = fiche;
         module_.etatFiche.ChargeFiche = true;
         module_.showWindow(QStringLiteral("fc01"));
         break;
@@ -625,4 +639,12 @@ int Selecteur::hauteurEntete() const {
 QString Selecteur::cheminClient(const QString& client) const {
     const Parametres& p = module_.parametres;
     return DossiersClients(p.RepDocuments, p.RepDossiers, p.RepFiches).dossierClient(client);
+}
+
+QString Selecteur::ficheClient(const QString& client) const {
+    const Parametres& p = module_.parametres;
+    const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
+    if (const QString listee = File1_.fichierNonUtf8(client); !listee.isEmpty())
+        return dossiers.racineFiches() + listee;
+    return dossiers.ficheClient(client);
 }

@@ -4,6 +4,7 @@
 #include "shell/selecteurinterface.h"
 
 #include <QFont>
+#include <QHash>
 #include <QListWidget>
 #include <QObject>
 #include <QPointer>
@@ -52,6 +53,10 @@ class Selecteur : public QObject, public SelecteurInterface {
     void construitErreur(QWidget* av01);
 
     void ChargeDossiers();
+    // The matters of the listed client whose folder names are not UTF-8: the name shown, and
+    // the folder's own name (see SelectionEnCours::NomRepDossier).
+    QHash<QString, QString> matieresNonUtf8_;
+    QString matieresDe_; // the client folder they lie in
     void Combo1_Click();
     void Combo2_Click();
     void AnnuleClient();
@@ -67,6 +72,8 @@ class Selecteur : public QObject, public SelecteurInterface {
     void hauteurPrincipale(int twips);
     int hauteurEntete() const;
     QString cheminClient(const QString& client) const;
+    // The card file of a client: the listed file itself when its name is not UTF-8.
+    QString ficheClient(const QString& client) const;
 
     ShellModule& module_;
     QPointer<QWidget> av01_;

@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/descripteur.h"
+#include "platform/parcoursdossiers.h"
 
 #include <QDebug>
 #include <QFile>
@@ -42,7 +43,7 @@ int openNoWait(const QString& path, int flags, mode_t mode = 0) {
         errno = ENOENT;
         return -1;
     }
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = ParcoursDossiers::octets(path);
     int fd;
     do {
         fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
@@ -175,7 +176,37 @@ QByteArray TextFile::encodeLines(const QStringList& lines) {
     return out;
 }
 
+namespace {
+
+// The atomic replacement for a path that carries bytes that are not UTF-8, which QSaveFile
+// would write under another name: a private file beside it, written whole and synced, then
+// renamed over it, keeping the old file's permissions.
+bool replaceByBytes(const QByteArray& path, const QByteArray& bytes) {
+    const qsizetype slash = path.lastIndexOf('/');
+    QByteArray temporary = (slash < 0 ? QByteArray(".") : path.left(slash)) + "/.enreg-XXXXXX";
+    const Descripteur fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid())
+        return false;
+    struct stat old {};
+    const bool written =
+        (::stat(path.constData(), &old) != 0 || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
+        writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&
+        ::rename(temporary.constData(), path.constData()) == 0;
+    if (!written)
+        ::unlink(temporary.constData());
+    return written;
+}
+
+} // namespace
+
 bool TextFile::replaceAtomically(const QString& path, const QByteArray& bytes) {
+    if (ParcoursDossiers::porteOctets(path)) {
+        struct stat target {};
+        if (::stat(ParcoursDossiers::octets(path).constData(), &target) == 0 &&
+            !S_ISREG(target.st_mode))
+            return false;
+        return replaceByBytes(ParcoursDossiers::octets(path), bytes);
+    }
     // A pipe, a device or a folder at the path is not replaced by a file (through a link too).
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
@@ -208,7 +239,7 @@ bool TextFile::appendLines(const QString& path, const QStringList& lines) {
         return true;
     // Half a record would glue the next one onto it: the file goes back to what it held.
     if (created)
-        QFile::remove(path);
+        ::unlink(ParcoursDossiers::octets(path).constData());
     else if (::ftruncate(fd.get(), info.st_size) != 0)
         qWarning("A file could not be cut back after a failed append");
     return false;

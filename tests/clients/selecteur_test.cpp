@@ -1,6 +1,9 @@
+#include "card/fichiervcard.h"
+#include "clients/arbredossiers.h"
 #include "clients/av03.h"
 #include "clients/selecteur.h"
 #include "platform/parcoursdossiers.h"
+#include "platform/textfile.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -28,9 +32,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 void PrintTo(const QString& texte, std::ostream* os) {
     *os << '"' << texte.toStdString() << '"';
@@ -547,6 +555,80 @@ TEST_F(SelecteurTest, RefusedNamesMakeNothingAndSayWhy) {
 // Line breaks and tabs separate the time log's records and fields: typed (here pasted) into a
 // name they are refused, in the lists as in the new-client panel. A listed matter folder made
 // by another program with a line break in its name is taken.
+// A card whose file name is not UTF-8 (brought from Windows) lists under its Windows-1252
+// reading, and "Fiche client" opens that very file: no card stub is made under the name read,
+// and the card is read and saved where it lies.
+TEST_F(SelecteurTest, ClientCardWhoseNameIsNotUtf8OpensThatVeryFile) {
+    const QByteArray fiches = QFile::encodeName(docs + u("/~fiches/"));
+    const QByteArray carte = fiches + "Caf\xe9,Jean.vcf";
+    const QByteArray contenu = "BEGIN:VCARD\r\nN:Caf\xc3\xa9;Jean\r\nEND:VCARD\r\n";
+    {
+        const int fd = ::open(carte.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, contenu.constData(), static_cast<size_t>(contenu.size())),
+                  contenu.size());
+        ::close(fd);
+    }
+    // A new client's stub makes the list read again.
+    clic(u("Lance(2)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("Neuf Client"));
+    clic(u("SSCommand3"));
+    clic(u("Lance(2)"));
+    choisit(combo1(), u("Café Jean"));
+    clic(u("SSCommand3"));
+    EXPECT_EQ(ParcoursDossiers::octets(shell.etatFiche.FicheClient), carte);
+    EXPECT_FALSE(QFile::exists(docs + u("/~fiches/Café,Jean.vcf")));
+
+    ChampsFiche champs;
+    EXPECT_EQ(FichierVcard::LitFiche(shell.etatFiche.FicheClient, champs,
+                                     FichierVcard::Dialecte::Varnotek),
+              FichierVcard::Lecture::Lue);
+    const QByteArray nouveau = "BEGIN:VCARD\r\nEND:VCARD\r\n";
+    ASSERT_TRUE(TextFile::replaceAtomically(shell.etatFiche.FicheClient, nouveau));
+    struct stat info {};
+    ASSERT_EQ(::stat(carte.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(info.st_size, nouveau.size());
+    const auto entrees = ParcoursDossiers::entrees(fiches);
+    ASSERT_TRUE(entrees);
+    std::vector<QByteArray> noms;
+    for (const auto& e : *entrees)
+        noms.push_back(e.nom);
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<QByteArray>{"Caf\xe9,Jean.vcf", "Dupont,Jean.vcf",
+                                             "Martin,Paul.vcf", "Neuf,Client.vcf", "Seul.vcf",
+                                             "durand,Marie.VCF", "\xc3\x89tude,Prenom.vcf"}));
+    // The temporary folder cannot take away a name that is not UTF-8.
+    EXPECT_EQ(::unlink(carte.constData()), 0);
+}
+
+// A matter folder whose name is not UTF-8 lists under its Windows-1252 reading; choosing it
+// addresses that very folder: none is made under the name read, and the browser's matter
+// node is that folder.
+TEST_F(SelecteurTest, MatterWhoseNameIsNotUtf8AddressesThatVeryFolder) {
+    const QByteArray client = QFile::encodeName(docs + u("/~dossiers/Dupont,Jean/"));
+    ASSERT_EQ(::mkdir((client + "Caf\xe9").constData(), 0700), 0);
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), u("Café"));
+    clic(u("SSCommand3"));
+    const SelectionEnCours& s = shell.selectionEnCours;
+    EXPECT_EQ(s.DossierChoisi, u("Café"));
+    EXPECT_EQ(ParcoursDossiers::octets(s.NomRepDossier), "Caf\xe9");
+    EXPECT_FALSE(QFileInfo::exists(docs + u("/~dossiers/Dupont,Jean/Café")));
+    const ArbreDossiers arbre(s.CheminClient, s.DossierChoisi, s.NomRepDossier);
+    EXPECT_EQ(arbre.octetsDe(1), client + "Caf\xe9");
+
+    // A UTF-8 matter is named by what the list shows.
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jean"));
+    choisit(combo2(), u("Bail"));
+    clic(u("SSCommand3"));
+    EXPECT_TRUE(s.NomRepDossier.isEmpty());
+    // The temporary folder cannot take away a name that is not UTF-8.
+    EXPECT_EQ(::rmdir((client + "Caf\xe9").constData()), 0);
+}
+
 TEST_F(SelecteurTest, TypedLineBreaksAndTabsAreRefusedListedOnesTaken) {
     const QString refus = u("Le nom ne doit contenir ni saut de ligne ni tabulation ! ");
     for (const auto& [client, dossier] :
