@@ -87,14 +87,21 @@ e2e_poll 0 navigateur_cadre_a "$browser" "$place" ||
     e2e_fail "browser's frame at '$(navigateur_cadre "$browser" || true)', expected '$place'"
 
 # The user goes to the tools bar, then back to the page: home again, in the same tab.
-e2e_click $((1672 + 200)) $((170 + 45))
-# The bar itself must hold the focus before the page is clicked again: on a loaded machine the
-# focus may rest on no window for a while first, and a click then would be no return from the bar.
+# The bar itself must hold the focus before the page is clicked again. Even then, the X server
+# moves the focus at once and a loaded program later: it may take both moves in as one and never
+# see the bar active, as no user clicking at human speed would make it. So the round is made
+# again, a few times at the most, until a home load shows; a browser that never goes home still
+# fails.
 navigateur_quittee() { [[ "$(xdotool getwindowfocus 2>/dev/null || true)" == "$bar" ]]; }
-e2e_wait_for "the tools bar taking the focus" navigateur_quittee
-read -r px py <<<"$(navigateur_page 400 300)"
-e2e_click "$px" "$py"
-e2e_wait_window "Page 2" >/dev/null
+navigateur_revenue() { [[ -n "$(xdotool search --name '^Page [2-9]$' 2>/dev/null || true)" ]]; }
+for _ in 1 2 3 4 5; do
+    e2e_click $((1672 + 200)) $((170 + 45))
+    e2e_wait_for "the tools bar taking the focus" navigateur_quittee
+    read -r px py <<<"$(navigateur_page 400 300)"
+    e2e_click "$px" "$py"
+    E2E_MIN_WAIT=15 e2e_poll 15 navigateur_revenue && break
+done
+e2e_wait_for "a home load after the return from the tools bar" navigateur_revenue
 
 # The user moves and shrinks the window, then closes it: the window is gone, not hidden.
 xdotool windowmove "$browser" 200 150 windowsize "$browser" 700 500
