@@ -24,12 +24,9 @@ printf 'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;Jean;;\r\nFN:Dupont Jean\r\nEND:V
 run "Fiche Client" "$work/bin/quillet" "$carte" >/dev/null
 run Minimal "$minimal" >/dev/null
 
-: >"$work/quillet.txt"
-: >"$work/minimal.txt"
-for _ in $(seq "$runs"); do
-  run "Fiche Client" "$work/bin/quillet" "$carte" >>"$work/quillet.txt"
-  run Minimal "$minimal" >>"$work/minimal.txt"
-done
+run_quillet() { run "Fiche Client" "$work/bin/quillet" "$carte"; }
+run_minimal() { run Minimal "$minimal"; }
+bench_in_turn "$runs" "$work/quillet.txt" run_quillet "$work/minimal.txt" run_minimal
 
 q_ms=$(bench_median "$work/quillet.txt" 1)
 m_ms=$(bench_median "$work/minimal.txt" 1)

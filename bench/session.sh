@@ -91,6 +91,17 @@ bench_median() {
   if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# bench_in_turn <runs> <file A> <command A> <file B> <command B>: runs the two commands in turn,
+# so that both meet the same load, each run's line appended to its file.
+bench_in_turn() {
+  : >"$2"
+  : >"$4"
+  for _ in $(seq "$1"); do
+    "$3" >>"$2"
+    "$5" >>"$4"
+  done
+}
+
 # bench_idle <pid>: waits until the process uses less than a twentieth of a core over a second
 # (or has ended): the work it left for after its window's map is then done.
 bench_idle() {

@@ -26,12 +26,9 @@ run() { bench_run "$probe" "$settle_ms" "$@"; }
 run Varnotek "$work/bin/varnotek" >/dev/null
 run Minimal "$minimal" >/dev/null
 
-: >"$work/varnotek.txt"
-: >"$work/minimal.txt"
-for _ in $(seq "$runs"); do
-  run Varnotek "$work/bin/varnotek" >>"$work/varnotek.txt"
-  run Minimal "$minimal" >>"$work/minimal.txt"
-done
+run_varnotek() { run Varnotek "$work/bin/varnotek"; }
+run_minimal() { run Minimal "$minimal"; }
+bench_in_turn "$runs" "$work/varnotek.txt" run_varnotek "$work/minimal.txt" run_minimal
 
 v_ms=$(bench_median "$work/varnotek.txt" 1)
 m_ms=$(bench_median "$work/minimal.txt" 1)
