@@ -6,7 +6,10 @@
 #
 #   bench/quillet.sh [build-folder] [runs]      (defaults: build, 21)
 #
-# Goal: start-up within 1.2 times the minimal program's.
+# Goal: start-up within 1.2 times the minimal program's. The same minimal window with one caption
+# and one text box is measured beside them: the least any window with text pays (the desktop's
+# font configuration and the accessibility bus, both before its map), which the minimal program,
+# drawing no text, does not.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +18,8 @@ runs=${2:-21}
 settle_ms=${SETTLE_MS:-500}
 
 source "$root/bench/session.sh"
-bench_start "$build" "$build/bin/quillet"
+bench_start "$build" "$build/bin/quillet" "$build/bench/startup/startup_minimal_caption"
+caption=$build/bench/startup/startup_minimal_caption
 
 run() { bench_run "$probe" "$settle_ms" "$@"; }
 
@@ -23,10 +27,16 @@ carte=$work/Dupont,Jean.vcf
 printf 'BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;Jean;;\r\nFN:Dupont Jean\r\nEND:VCARD\r\n' >"$carte"
 run "Fiche Client" "$work/bin/quillet" "$carte" >/dev/null
 run Minimal "$minimal" >/dev/null
+run Minimal "$caption" >/dev/null
 
-run_quillet() { run "Fiche Client" "$work/bin/quillet" "$carte"; }
-run_minimal() { run Minimal "$minimal"; }
-bench_in_turn "$runs" "$work/quillet.txt" run_quillet "$work/minimal.txt" run_minimal
+: >"$work/quillet.txt"
+: >"$work/minimal.txt"
+: >"$work/caption.txt"
+for _ in $(seq "$runs"); do
+  run "Fiche Client" "$work/bin/quillet" "$carte" >>"$work/quillet.txt"
+  run Minimal "$minimal" >>"$work/minimal.txt"
+  run Minimal "$caption" >>"$work/caption.txt"
+done
 
 q_ms=$(bench_median "$work/quillet.txt" 1)
 m_ms=$(bench_median "$work/minimal.txt" 1)
@@ -34,22 +44,30 @@ q_kb=$(bench_median "$work/quillet.txt" 2)
 m_kb=$(bench_median "$work/minimal.txt" 2)
 q_cpu=$(bench_median "$work/quillet.txt" 3)
 m_cpu=$(bench_median "$work/minimal.txt" 3)
+c_ms=$(bench_median "$work/caption.txt" 1)
+c_kb=$(bench_median "$work/caption.txt" 2)
+c_cpu=$(bench_median "$work/caption.txt" 3)
 
 awk -v runs="$runs" -v bus="$bus" -v qms="$q_ms" -v mms="$m_ms" -v qkb="$q_kb" -v mkb="$m_kb" \
-  -v qcpu="$q_cpu" -v mcpu="$m_cpu" 'BEGIN {
+  -v qcpu="$q_cpu" -v mcpu="$m_cpu" -v cms="$c_ms" -v ckb="$c_kb" -v ccpu="$c_cpu" 'BEGIN {
   printf "median of %d runs in turn (%s); load: ", runs, bus
   getline l < "/proc/loadavg"; split(l, a, " "); printf "%s %s %s\n", a[1], a[2], a[3]
   printf "                      start-up to map    peak memory    processor time\n"
   printf "quillet               %9.1f ms       %7.1f MiB    %7.1f ms\n", qms, qkb / 1024, qcpu
   printf "minimal Qt program    %9.1f ms       %7.1f MiB    %7.1f ms\n", mms, mkb / 1024, mcpu
+  printf "minimal with a caption%9.1f ms       %7.1f MiB    %7.1f ms\n", cms, ckb / 1024, ccpu
   printf "ratio                 %9.2f x        %7.2f x      %7.2f x\n", qms / mms, qkb / mkb, qcpu / mcpu
+  printf "its ratio (a caption)%9.2f x        %7.2f x      %7.2f x\n", cms / mms, ckb / mkb, ccpu / mcpu
   printf "goal                    <= 1.20 %s\n", qms / mms <= 1.2 ? "met" : "MISSED"
 }'
 
 if [ "${CALLGRIND:-0}" = 1 ]; then
   q_ir=$(bench_callgrind "Fiche Client" "$work/callgrind.quillet" "$work/bin/quillet" "$carte")
   m_ir=$(bench_callgrind Minimal "$work/callgrind.minimal" "$minimal")
-  awk -v q="${q_ir:-0}" -v m="${m_ir:-0}" 'BEGIN {
+  c_ir=$(bench_callgrind Minimal "$work/callgrind.caption" "$caption")
+  awk -v q="${q_ir:-0}" -v m="${m_ir:-0}" -v c="${c_ir:-0}" 'BEGIN {
     printf "callgrind, start to the map and the work after it: quillet %.1f M instructions, minimal %.1f M: %.2f x\n",
-      q / 1e6, m / 1e6, (m > 0 ? q / m : 0) }'
+      q / 1e6, m / 1e6, (m > 0 ? q / m : 0)
+    printf "                                                   minimal with a caption %.1f M: %.2f x\n",
+      c / 1e6, (m > 0 ? c / m : 0) }'
 fi
