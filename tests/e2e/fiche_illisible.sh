@@ -29,11 +29,8 @@ cp "$card" "$E2E_TMP/grande.orig"
 e2e_start quillet "$card"
 pid=$E2E_LAST_PID
 wid=$(e2e_wait_window "Fiche Client")
-read -r x y _ _ <<<"$(e2e_geometry "$wid")"
-# The first name box (825, 1050 twips), then Save (1750 in Frame3 at 4650, 5850).
-e2e_click $((x + 60)) $((y + 75))
-xdotool type --delay 20 "Jean"
-e2e_click $((x + 491)) $((y + 417))
+# The first name box (825, 1050 twips), then Save.
+e2e_quillet_type_and_save "$wid" 60 75 "Jean"
 cancel_save_dialog
 cmp -s "$card" "$E2E_TMP/grande.orig" || e2e_fail "Quillet replaced the card"
 kill -0 "$pid" || e2e_fail "quillet ended"
@@ -46,9 +43,7 @@ mkdir -p "$HOME/Documents/~fiches"
 fiche="$HOME/Documents/~fiches/Martin,Paul.vcf"
 mv "$card" "$fiche"
 e2e_varnotek_selection 2
-e2e_click $((1652 + 163)) $((85 + 124))
-xdotool type --delay 20 "Martin Paul"
-e2e_click $((1652 + 106)) $((85 + 189))
+e2e_varnotek_choose "Martin Paul"
 window=$(e2e_wait_window "Fiche Client")
 e2e_wait_geometry "$window" "1249 560 671 489"
 e2e_click $((1249 + 495)) $((560 + 421))

@@ -318,6 +318,31 @@ e2e_varnotek_selection() {
     e2e_wait_geometry "$E2E_MAIN" "1652 85 268 210"
 }
 
+# e2e_varnotek_choose <client> [matter]: in the rolled-down selection panel, types the client in
+# the client list Combo1 and, when given, the matter in the matter list Combo2 (1155, 90 and
+# 1155, 495 twips in Saisie at 60, 450 in the panel at 30), then presses OK (SSCommand3 at 1400,
+# 1500 in the panel).
+e2e_varnotek_choose() {
+    e2e_click $((1652 + 163)) $((85 + 124))
+    xdotool type --delay 20 "${1:?client}"
+    if [ -n "${2:-}" ]; then
+        e2e_click $((1652 + 163)) $((85 + 151))
+        xdotool type --delay 20 "$2"
+    fi
+    e2e_click $((1652 + 106)) $((85 + 189))
+}
+
+# e2e_quillet_type_and_save <window> <x> <y> <text>: in Quillet's card window, clicks the box at
+# x, y pixels into the window, types the text and presses Save (moved to 1750 in its frame at
+# 4650, 5850 twips: its middle at 6400 + 975, 6025 + 232 twips).
+e2e_quillet_type_and_save() {
+    local x y
+    read -r x y _ _ <<<"$(e2e_geometry "$1")"
+    e2e_click $((x + $2)) $((y + $3))
+    xdotool type --delay 20 "$4"
+    e2e_click $((x + 491)) $((y + 417))
+}
+
 e2e_pass() {
     echo "PASS"
 }

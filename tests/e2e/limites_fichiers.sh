@@ -55,11 +55,7 @@ e2e_click 1905 125
 e2e_wait_geometry "$main" "1652 85 268 85"
 e2e_click $((1652 + 20 + 23 + 20)) $((85 + 40))
 e2e_wait_geometry "$main" "1652 85 268 210"
-e2e_click $((1652 + 163)) $((85 + 124))
-xdotool type --delay 20 "Dupont Jean"
-e2e_click $((1652 + 163)) $((85 + 151))
-xdotool type --delay 20 "Contrat bail"
-e2e_click $((1652 + 106)) $((85 + 189))
+e2e_varnotek_choose "Dupont Jean" "Contrat bail"
 e2e_wait_window_at Varnotek "1672 0 248 85" >/dev/null
 e2e_click $((1672 + 188)) $((0 + 54))
 # The warning: a third window named Varnotek, over the main window and the stopwatch.
@@ -76,11 +72,8 @@ cp "$card" "$E2E_TMP/carte.orig"
 start_limited 60 quillet "$card"
 pid=$E2E_LAST_PID
 wid=$(e2e_wait_window "Fiche Client")
-read -r x y _ _ <<<"$(e2e_geometry "$wid")"
 # The organisation box (1125, 5175 twips), then Save.
-e2e_click $((x + 100)) $((y + 355))
-xdotool type --delay 20 "Acme et fils"
-e2e_click $((x + 491)) $((y + 417))
+e2e_quillet_type_and_save "$wid" 100 355 "Acme et fils"
 # The warning box, titled like the window.
 e2e_wait_for "the warning that the card was not saved" windows_named "Fiche Client" 2
 kill -0 "$pid" || e2e_fail "quillet ended: $(tail -n 3 "$E2E_TMP/quillet.log")"

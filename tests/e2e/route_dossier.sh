@@ -33,11 +33,7 @@ main=$E2E_MAIN
 e2e_click $((1652 + 20 + 23 + 53 * 2 + 20)) $((85 + 40))
 e2e_wait_geometry "$main" "1652 85 268 210"
 
-e2e_click $((1652 + 163)) $((85 + 124))
-xdotool type --delay 20 "Martin Paul"
-e2e_click $((1652 + 163)) $((85 + 151))
-xdotool type --delay 20 "Litige"
-e2e_click $((1652 + 106)) $((85 + 189))
+e2e_varnotek_choose "Martin Paul" "Litige"
 
 # The browser: 3750 x 6420 twips, right below the main window (85 + 85), slid in to the edge.
 browser=$(e2e_poll 0 e2e_window_at Varnotek "1670 170 250 428") ||

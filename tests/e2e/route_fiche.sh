@@ -10,9 +10,7 @@ e2e_varnotek_selection 2
 pid=$E2E_VARNOTEK_PID
 main=$E2E_MAIN
 
-e2e_click $((1652 + 163)) $((85 + 124))
-xdotool type --delay 20 "Martin Paul"
-e2e_click $((1652 + 106)) $((85 + 189))
+e2e_varnotek_choose "Martin Paul"
 
 # The card window: 10065 x 7335 twips, its bottom 465 twips above the screen's, slid in.
 card=$(e2e_wait_window "Fiche Client")

@@ -9,14 +9,7 @@ e2e_varnotek_selection 1
 pid=$E2E_VARNOTEK_PID
 main=$E2E_MAIN
 
-# The selection panel rolls down 1170 twips into the window: client list Combo1 and matter list
-# Combo2 (1155, 90 and 1155, 495 in Saisie at 60, 450 in the panel at 30), OK SSCommand3 at
-# 1400, 1500 in the panel.
-e2e_click $((1652 + 163)) $((85 + 124))
-xdotool type --delay 20 "Dupont Jean"
-e2e_click $((1652 + 163)) $((85 + 151))
-xdotool type --delay 20 "Contrat bail"
-e2e_click $((1652 + 106)) $((85 + 189))
+e2e_varnotek_choose "Dupont Jean" "Contrat bail"
 
 # The stopwatch: 3720 x 1275 twips, docked at the top right corner once slid in.
 e2e_wait_window_at Varnotek "1672 0 248 85" >/dev/null
