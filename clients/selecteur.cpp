@@ -93,6 +93,12 @@ QComboBox* liste(QWidget* parent, const char* nom, const QRect& place) {
     // A typed name is used as typed: completing "Mart" into a listed "Martin Paul" would send
     // the time or the card to another client.
     combo->setCompleter(nullptr);
+    // A box the user empties has no entry current any more: Down then starts again from the
+    // first entry, not from the one after the entry picked before.
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo](const QString& t) {
+        if (t.isEmpty())
+            combo->setCurrentIndex(-1);
+    });
     combo->setGeometry(place);
     return combo;
 }
@@ -464,7 +470,7 @@ void Selecteur::AjouteClient() {
 void Selecteur::AnnuleClient() {
     identite_->hide();
     Saisie_->setEnabled(true);
-    Combo1_->setEditText(QString());
+    videSaisie(Combo1_);
     Combo1_->setFocus();
 }
 
@@ -480,7 +486,7 @@ void Selecteur::NommeDossier() {
 void Selecteur::AnnuleDossier() {
     NewDoss_->hide();
     Saisie_->setEnabled(true);
-    Combo2_->setEditText(QString());
+    videSaisie(Combo2_);
     Combo2_->setFocus();
 }
 

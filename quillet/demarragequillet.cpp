@@ -4,6 +4,7 @@
 #include "platform/winvalues.h"
 #include "quillet/hotequillet.h"
 #include "quillet/lignecommande.h"
+#include "widgets/placecadre.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -49,10 +50,12 @@ void DemarrageQuillet::AfficheFicheAutonome(const QString& ligneCommande) {
     const QDir depart = QDir::current();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
+    // The window's outside, frame included, is centred, then placed where the line asks.
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize taille = ecran ? ecran->geometry().size() : QSize(0, 0);
-    fenetre_->move((taille.width() - fenetre_->width()) / 2,
-                   (taille.height() - fenetre_->height()) / 2);
+    QRect exterieur(QPoint((taille.width() - fenetre_->width()) / 2,
+                           (taille.height() - fenetre_->height()) / 2),
+                    fenetre_->size());
     fenetre_->premiereBoite()->setFocus();
 
     const LigneCommande ligne = LigneCommande::analyse(ligneCommande);
@@ -61,14 +64,13 @@ void DemarrageQuillet::AfficheFicheAutonome(const QString& ligneCommande) {
         const QString chemin = ligne.FicheClient.trimmed();
         if (!chemin.isEmpty() && QDir::isRelativePath(chemin))
             etat_.FicheClient = depart.absoluteFilePath(chemin);
-        QPoint place = fenetre_->pos();
         if (ligne.haut != 0)
-            place.setY(Twips::px(ligne.haut));
+            exterieur.moveTop(Twips::px(ligne.haut));
         if (ligne.gauche != 0)
-            place.setX(Twips::px(ligne.gauche));
-        fenetre_->move(place);
+            exterieur.moveLeft(Twips::px(ligne.gauche));
         fenetre_->travailleSurLaDemande();
         fenetre_->litFiche(etat_.FicheClient.trimmed());
     }
+    new PlaceCadre(fenetre_.get(), exterieur);
     fenetre_->show();
 }

@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target varnotek quillet images slidesound varnotek_son
+# JOBS=n builds with n compilers at a time instead of one per core.
+cmake --build build -j "${JOBS:-$(nproc)}" --target varnotek quillet images slidesound varnotek_son
 exec ./build/bin/varnotek "$@"

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 
-jobs=$(nproc)
+# JOBS=n builds and tests n at a time instead of one per core.
+jobs=${JOBS:-$(nproc)}
 started=$SECONDS
 phase() { # <title>
   echo "== $1 ($(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s so far)"

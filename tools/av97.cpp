@@ -4,12 +4,12 @@
 #include "tools/imagesnavigateur.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
+#include "widgets/placecadre.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QShowEvent>
 #include <QUrl>
 #include <QWebEngineView>
 #include <QWindow>
@@ -48,16 +48,13 @@ Av97::Av97(std::unique_ptr<NavigateurHote> hote, QWidget* parent)
             [this](const QString& titre) { setWindowTitle(titre); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Av97::fenetreActiveChangee);
 
-    // The load: the top left corner, the screen's height, up to the tools bar's left edge. The
-    // frame is not known before the window manager has framed the window: until then the inside
-    // is given the whole place, and the first exposure takes the frame out of it.
+    // The load: the frame's outside at the top left corner, the screen's height, up to the
+    // tools bar's left edge.
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 800, 600);
-    place_ =
-        QRect(g.topLeft(),
-              QSize(std::max(g.width() - Twips::px(DispositionBarre::kLargeur), 0), g.height()));
-    move(place_.topLeft());
-    resize(place_.size());
+    new PlaceCadre(this, QRect(g.topLeft(),
+                               QSize(std::max(g.width() - Twips::px(DispositionBarre::kLargeur), 0),
+                                     g.height())));
     SSPanel1_->setBackgroundFromText(hote_->couleurFond());
 }
 
@@ -151,35 +148,6 @@ void Av97::fenetreActiveChangee(QWindow* fenetre) {
     if (!fenetre)
         return;
     active_ = false;
-}
-
-void Av97::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!cadreAjuste_ && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool Av97::eventFilter(QObject* objet, QEvent* event) {
-    QWindow* fenetre = windowHandle();
-    if (!cadreAjuste_ && fenetre && objet == fenetre && event->type() == QEvent::Expose &&
-        fenetre->isExposed()) {
-        cadreAjuste_ = true;
-        fenetre->removeEventFilter(this);
-        ajusteAuCadre();
-    }
-    return QWidget::eventFilter(objet, event);
-}
-
-void Av97::ajusteAuCadre() {
-    // The window manager has framed the window by now: the frame's outside, title bar and
-    // borders included, is what meets the screen's edges and the tools bar.
-    const QMargins cadre = windowHandle()->frameMargins();
-    if (cadre.isNull())
-        return;
-    const QSize dedans = place_.marginsRemoved(cadre).size();
-    resize(std::max(dedans.width(), 0), std::max(dedans.height(), 0));
-    if (frameGeometry().topLeft() != place_.topLeft())
-        windowHandle()->setFramePosition(place_.topLeft());
 }
 
 void Av97::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,6 @@
 #include "tools/navigateurhote.h"
 #include "tools/navigateurinterne.h"
 
-#include <QRect>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -31,8 +30,6 @@ class Av97 : public QWidget, public NavigateurInterne {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     void navigue(const QString& adresse);
@@ -40,13 +37,8 @@ class Av97 : public QWidget, public NavigateurInterne {
     // The window itself or one that the page opened over it (a drop-down list, a menu, an
     // alert): leaving for those and coming back is no return from another window.
     bool estAMoi(const QWindow* fenetre) const;
-    // Once framed: the inside made smaller by the frame, so that the outside fills the place.
-    void ajusteAuCadre();
 
     std::unique_ptr<NavigateurHote> hote_;
-    // Where the window's outside stands when loaded, and whether its frame was taken out of it.
-    QRect place_;
-    bool cadreAjuste_ = false;
     QString accueil_;
     // The user went from this window to another of the program's windows: coming back goes
     // home. Coming back from another program keeps the page (and what was typed in it).

@@ -348,6 +348,40 @@ TEST_F(SelecteurTest, DownInABlankBoxReachesTheFirstEntryOfTheRefilledList) {
     EXPECT_FALSE(w(u("NewDoss"))->isVisible());
 }
 
+// A box the user empties, by hand or by cancelling a new-name panel, starts again from the top:
+// Down reaches the list's first entry, not the one after the entry picked before.
+TEST_F(SelecteurTest, DownInAnEmptiedBoxReachesTheFirstEntry) {
+    clic(u("Lance(3)"));
+    av01->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(av01.get()));
+    const struct {
+        QComboBox* combo;
+        QString choisi, premier, nouveau;
+        const char* annule;
+    } cas[] = {
+        {combo1(), u("Martin Paul"), u("Dupont Jean"), Selecteur::kNouveauClient, "SSCommand6"},
+        // The matters of Dupont Jean, listed by Down in the client box.
+        {combo2(), u("Bail"), u("Achat"), Selecteur::kNouveauDossier, "SSCommand2"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.combo->objectName().toStdString());
+        choisit(c.combo, c.choisi);
+        c.combo->setFocus();
+        QTest::keyClick(c.combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c.combo->lineEdit(), Qt::Key_Backspace);
+        ASSERT_EQ(c.combo->currentText(), QString());
+        QTest::keyClick(c.combo, Qt::Key_Down);
+        EXPECT_EQ(c.combo->currentText(), c.premier);
+
+        // "<Nouveau ...>", then the panel's cancel: the box is empty, and Down goes to the top.
+        choisit(c.combo, c.nouveau);
+        clic(u(c.annule));
+        ASSERT_EQ(c.combo->currentText(), QString());
+        QTest::keyClick(c.combo, Qt::Key_Down);
+        EXPECT_EQ(c.combo->currentText(), c.premier);
+    }
+    EXPECT_EQ(textes(combo2()), QStringList({u("Achat"), u("Bail"), Selecteur::kNouveauDossier}));
+}
+
 // The card list is read at the load and after a card stub is made, not at each letter: a card
 // that another program makes or removes meanwhile shows at the next reading, and is not lost.
 TEST_F(SelecteurTest, CardsMadeOrRemovedByAnotherProgramShowAtTheNextReading) {

@@ -242,6 +242,35 @@ e2e_window_at() {
     return 1
 }
 
+# e2e_frame <window id>: prints the outside of the window's frame, title bar and borders
+# included, as "x y width height": its inside on the screen grown by the frame extents the
+# window manager set on it.
+e2e_frame() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')"
+    IFS=', ' read -r l r t b <<<"$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/^_NET_FRAME_EXTENTS = //p')"
+    [[ -n "$x" && -n "$b" ]] || return 1
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# e2e_frame_at <window id> <x y width height>: true once the frame's outside stands there, each
+# edge within a pixel.
+e2e_frame_at() {
+    local vu attendu i
+    read -r -a vu <<<"$(e2e_frame "$1" || true)"
+    read -r -a attendu <<<"$2"
+    ((${#vu[@]} == 4)) || return 1
+    # The edges: left, top, right, bottom.
+    vu=("${vu[0]}" "${vu[1]}" $((vu[0] + vu[2])) $((vu[1] + vu[3])))
+    attendu=("${attendu[0]}" "${attendu[1]}" $((attendu[0] + attendu[2])) $((attendu[1] + attendu[3])))
+    for i in 0 1 2 3; do
+        ((vu[i] - attendu[i] <= 1 && attendu[i] - vu[i] <= 1)) || return 1
+    done
+}
+
 # e2e_wait_file <file> [seconds]: waits until the file exists and is not empty.
 e2e_wait_file() {
     e2e_poll "${2:-0}" test -s "$1" || e2e_fail "no file $1"

@@ -35,33 +35,6 @@ navigateur_page() {
     read -r x y w h <<<"$(e2e_geometry "$browser")"
     echo "$((x + $1)) $((y + 45 + $2))"
 }
-# navigateur_cadre <window id>: prints the outside of the window's frame, title bar and borders
-# included, as "x y width height": its inside on the screen grown by the frame extents the
-# window manager set on it.
-navigateur_cadre() {
-    local x y w h l r t b
-    read -r x y w h <<<"$(xwininfo -id "$1" 2>/dev/null | awk '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')"
-    IFS=', ' read -r l r t b <<<"$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/^_NET_FRAME_EXTENTS = //p')"
-    [[ -n "$x" && -n "$b" ]] || return 1
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-# navigateur_cadre_a <window id> <x y width height>: true once the frame's outside stands
-# there, each edge within a pixel.
-navigateur_cadre_a() {
-    local vu attendu i
-    read -r -a vu <<<"$(navigateur_cadre "$1" || true)"
-    read -r -a attendu <<<"$2"
-    ((${#vu[@]} == 4)) || return 1
-    # The edges: left, top, right, bottom.
-    vu=("${vu[0]}" "${vu[1]}" $((vu[0] + vu[2])) $((vu[1] + vu[3])))
-    attendu=("${attendu[0]}" "${attendu[1]}" $((attendu[0] + attendu[2])) $((attendu[1] + attendu[3])))
-    for i in 0 1 2 3; do
-        ((vu[i] - attendu[i] <= 1 && attendu[i] - vu[i] <= 1)) || return 1
-    done
-}
 # The entry on the tools bar, under the main window, 780 twips high with one entry.
 navigateur_entree() {
     local bar
@@ -83,8 +56,8 @@ premiere=$(e2e_geometry "$browser")
 read -r barre_x _ <<<"$(e2e_geometry "$bar")"
 ecran_h=$(xwininfo -root | awk '/Height:/ { print $2 }')
 place="0 0 $barre_x $ecran_h"
-e2e_poll 0 navigateur_cadre_a "$browser" "$place" ||
-    e2e_fail "browser's frame at '$(navigateur_cadre "$browser" || true)', expected '$place'"
+e2e_poll 0 e2e_frame_at "$browser" "$place" ||
+    e2e_fail "browser's frame at '$(e2e_frame "$browser" || true)', expected '$place'"
 
 # The user goes to the tools bar, then back to the page: home again, in the same tab.
 # The bar itself must hold the focus before the page is clicked again. Even then, the X server
@@ -115,7 +88,7 @@ kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_click $((1672 + 17 + 16)) $((170 + 10 + 16))
 browser=$(e2e_wait_window "Page 1")
 e2e_wait_geometry "$browser" "$premiere"
-e2e_poll 0 navigateur_cadre_a "$browser" "$place" ||
-    e2e_fail "browser's frame at '$(navigateur_cadre "$browser" || true)', expected '$place'"
+e2e_poll 0 e2e_frame_at "$browser" "$place" ||
+    e2e_fail "browser's frame at '$(e2e_frame "$browser" || true)', expected '$place'"
 kill -0 "$pid" || e2e_fail "varnotek ended"
 e2e_pass

@@ -28,9 +28,9 @@ QByteArray octets(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-// The window's centred place on the 1920 x 1080 test screen.
+// The window's centred place on the 1920 x 1080 test screen: its outside's, frame included.
 QPoint centre(const QWidget& w) {
-    return {(1920 - w.width()) / 2, (1080 - w.height()) / 2};
+    return {(1920 - w.frameGeometry().width()) / 2, (1080 - w.frameGeometry().height()) / 2};
 }
 
 } // namespace
@@ -41,6 +41,8 @@ TEST(DemarrageQuillet, SansLigneDeCommandeLesDeuxBoutonsEtLeFocusSurLeNom) {
     q.AfficheFicheAutonome("");
     Fc01& w = q.fenetre();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Once shown and framed, the outside is 9960 x 7215 twips, the inside less.
+    EXPECT_EQ(w.frameGeometry().size(), QSize(664, 481));
     EXPECT_EQ(w.pos(), centre(w));
     EXPECT_EQ(w.windowTitle(), "Fiche Client");
     EXPECT_TRUE(w.modeDialogue());
@@ -62,6 +64,7 @@ TEST(DemarrageQuillet, SurUneCarteLaPlaceDemandeeEtEnregistrerFerme) {
     DemarrageQuillet q(dialogues);
     q.AfficheFicheAutonome("\" " + carte + " ;;600\"");
     Fc01& w = q.fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.pos(), QPoint(40, centre(w).y()));
     EXPECT_FALSE(w.modeDialogue());
     EXPECT_EQ(w.findChild<QWidget*>("Command2")->x(), 117);
