@@ -224,6 +224,7 @@ const QPoint kFenetre(200, 170); // window.open()
 const QPoint kAlerte(200, 290);
 const QPoint kQuestion(200, 410);
 const QPoint kInvite(200, 530);
+const QPoint kRetient(200, 650); // asks before the page is left
 const QPoint kImage(600, 100);
 const QPoint kFond(1000, 700);
 
@@ -384,6 +385,33 @@ TEST_F(Av97Test, LesDialoguesDeLaPageParlentFrancais) {
         EXPECT_EQ(vu.proposee, c.attendu.proposee);
         EXPECT_EQ(vu.surLeNavigateur, c.attendu.surLeNavigateur);
     }
+}
+
+// A page that asks before it is left asks in French; staying keeps it, leaving goes on.
+TEST_F(Av97Test, QuitterUnePageQuiRetientDemandeEnFrancais) {
+    const TraductionsQt traductions;
+    QWidget* w = montre(kDonnees + "/page_liens.html");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(attendTitre(w, "Liens"));
+    ASSERT_TRUE(clique(w, Qt::LeftButton, kRetient, [&] { return w->windowTitle() == "Retenue"; }));
+    const QString question = QStringLiteral("Voulez-vous vraiment quitter cette page ? Les "
+                                            "modifications que vous avez apportées ne seront "
+                                            "peut-être pas enregistrées.");
+    {
+        Repondeur repondeur(w, appuie("Annuler"));
+        bouton(w, 0); // home
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !repondeur.vus.empty(); }, kAttente));
+        const DialogueVu& vu = repondeur.vus.front();
+        EXPECT_EQ(vu.titre, "Message de la page Web");
+        EXPECT_EQ(vu.textes, QStringList{question});
+        EXPECT_EQ(vu.boutons, (QStringList{"Annuler", "OK"}));
+        EXPECT_FALSE(
+            QTest::qWaitFor([&] { return w->windowTitle() != "Retenue"; }, kSansChargement));
+    }
+    Repondeur repondeur(w, appuie("OK"));
+    bouton(w, 0);
+    EXPECT_TRUE(attendTitre(w, "Liens"));
+    EXPECT_EQ(repondeur.vus.size(), 1u);
 }
 
 // The page's right-click menu offers only what the browser does: no saving, no source, no
