@@ -10,17 +10,8 @@ e2e_start_wm
 # link to another window, a window.open, alert, confirm, prompt); its title reads "Liens" once
 # it takes clicks.
 donnees="$(cd "$(dirname "$0")/../tools/donnees" && pwd)"
-{
-    printf '[General]\r\nIndex=Non\r\n[Menus]\r\nClic=Simple\r\nPixels=32\r\n'
-    printf '[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=Liens\r\nCommande=%s\r\nType=url\r\n' \
-        "$donnees/page_liens.html"
-} >"$E2E_BIN/varnotek.ini"
-
-e2e_varnotek_open
+e2e_varnotek_web_entry Liens "$donnees/page_liens.html"
 pid=$E2E_VARNOTEK_PID
-e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
-e2e_wait_window_at Varnotek "1672 170 248 52" >/dev/null
-e2e_click $((1672 + 17 + 16)) $((170 + 10 + 16))
 browser=$(e2e_wait_window "Liens")
 
 # navigateur_dedans: the top left corner of the browser's inside on the screen, under its
