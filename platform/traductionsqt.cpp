@@ -8,8 +8,9 @@
 
 namespace {
 
-// The words of the web page's right-click menu, under the two contexts the web engine asks
-// them in.
+// The words of the web page's right-click menu (the entries the browser offers) and of its
+// question before a page that holds the user back is left, under the two contexts the web
+// engine asks them in.
 class MenuWebFrancais : public QTranslator {
   public:
     bool isEmpty() const override { return false; }
@@ -38,21 +39,17 @@ class MenuWebFrancais : public QTranslator {
             {"Select all", "Tout sélectionner"},
             {"Unselect", "Désélectionner"},
             {"Open link in this window", "Ouvrir le lien dans cette fenêtre"},
-            {"Open link in new window", "Ouvrir le lien dans une nouvelle fenêtre"},
-            {"Open link in new tab", "Ouvrir le lien dans un nouvel onglet"},
             {"Copy link address", "Copier l'adresse du lien"},
-            {"Save link", "Enregistrer le lien"},
             {"Copy image", "Copier l'image"},
             {"Copy image address", "Copier l'adresse de l'image"},
-            {"Save image", "Enregistrer l'image"},
             {"Copy media address", "Copier l'adresse du média"},
             {"Show controls", "Afficher les commandes"},
             {"Loop", "En boucle"},
-            {"Save media", "Enregistrer le média"},
-            {"Inspect", "Inspecter"},
             {"Exit full screen", "Quitter le plein écran"},
-            {"Save page", "Enregistrer la page"},
-            {"View page source", "Code source de la page"},
+            // What a page that asks before it is left makes the browser ask.
+            {"Are you sure you want to leave this page? Changes that you made may not be saved.",
+             "Voulez-vous vraiment quitter cette page ? Les modifications que vous avez "
+             "apportées ne seront peut-être pas enregistrées."},
         };
         const auto* mot = std::find_if(std::begin(kMots), std::end(kMots), [&](const Mot& m) {
             return std::strcmp(m.anglais, texte) == 0;

@@ -2,6 +2,7 @@
 
 #include "tools/dispositionbarre.h"
 #include "tools/imagesnavigateur.h"
+#include "tools/vueweb.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
 #include "widgets/placecadre.h"
@@ -42,7 +43,7 @@ Av97::Av97(std::unique_ptr<NavigateurHote> hote, QWidget* parent)
         Bouton_[static_cast<std::size_t>(i)] = b;
     }
 
-    WebBrowser1_ = new QWebEngineView(this);
+    WebBrowser1_ = new VueWeb(this);
     WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
     connect(WebBrowser1_, &QWebEngineView::titleChanged, this,
             [this](const QString& titre) { setWindowTitle(titre); });

@@ -361,6 +361,22 @@ e2e_varnotek_choose() {
     e2e_click $((1652 + 106)) $((85 + 189))
 }
 
+# e2e_varnotek_web_entry <title> <address>: starts varnotek with one web entry of that title and
+# address on its tools bar (the internal browser shows it), opens the main window, shows the
+# tools bar with the fourth launch button and starts the entry (the bar stands under the main
+# window, 780 twips high with one entry). Sets E2E_VARNOTEK_PID and E2E_MAIN.
+e2e_varnotek_web_entry() {
+    {
+        printf '[General]\r\nIndex=Non\r\n[Menus]\r\nClic=Simple\r\nPixels=32\r\n'
+        printf '[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=%s\r\nCommande=%s\r\nType=url\r\n' \
+            "${1:?title}" "${2:?address}"
+    } >"$E2E_BIN/varnotek.ini"
+    e2e_varnotek_open
+    e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
+    e2e_wait_window_at Varnotek "1672 170 248 52" >/dev/null
+    e2e_click $((1672 + 17 + 16)) $((170 + 10 + 16))
+}
+
 # e2e_quillet_type_and_save <window> <x> <y> <text>: in Quillet's card window, clicks the box at
 # x, y pixels into the window, types the text and presses Save (moved to 1750 in its frame at
 # 4650, 5850 twips: its middle at 6400 + 975, 6025 + 232 twips).

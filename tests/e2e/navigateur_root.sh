@@ -21,16 +21,8 @@ export PATH="$E2E_TMP/bureau:$PATH"
 
 page="$E2E_TMP/page.html"
 printf '<!DOCTYPE html><html><head><title>Page des outils</title></head></html>\n' >"$page"
-{
-    printf '[General]\r\nIndex=Non\r\n[Menus]\r\nClic=Simple\r\nPixels=32\r\n'
-    printf '[Choix1]\r\nIcone=/nulle/part.ico\r\nTitre=Page\r\nCommande=%s\r\nType=url\r\n' "$page"
-} >"$E2E_BIN/varnotek.ini"
-
-e2e_varnotek_open
+e2e_varnotek_web_entry Page "$page"
 pid=$E2E_VARNOTEK_PID
-e2e_click $((1652 + 20 + 23 + 53 * 3 + 20)) $((85 + 40))
-e2e_wait_window_at Varnotek "1672 170 248 52" >/dev/null
-e2e_click $((1672 + 17 + 16)) $((170 + 10 + 16))
 
 message=$(e2e_wait_window "Navigateur Web")
 e2e_wait_content "$trace" "file://$page"

@@ -1,16 +1,31 @@
 #include "outilsfixture.h"
+#include "platform/traductionsqt.h"
 #include "tools/chargeurnavigateur.h"
 #include "tools/navigateurinterne.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
+
+// Texts in the failures as they read.
+void PrintTo(const QString& texte, std::ostream* flux) {
+    *flux << '"' << texte.toStdString() << '"';
+}
 
 namespace {
 
@@ -180,5 +195,245 @@ TEST_F(Av97Test, LesFenetresDeLaPageGardentLaPage) {
             [&] { return chargements.count() > 0 || page->property("url").toUrl() != deux; },
             kSansChargement));
         EXPECT_EQ(w->windowTitle(), "Page deux");
+    }
+}
+
+namespace {
+
+// Where the mouse meets the page: the page's drawing surface inside the view.
+QWidget* surface(QWidget* w) {
+    auto* vue = w->findChild<QWidget*>("WebBrowser1");
+    return vue ? vue->focusProxy() : nullptr;
+}
+
+// Clicks at a point of the page until `effet` shows: a page just drawn may still let the first
+// click go by.
+bool clique(QWidget* w, Qt::MouseButton bouton, QPoint point, const std::function<bool()>& effet) {
+    for (int essai = 0; essai < 5; ++essai) {
+        if (QWidget* s = surface(w))
+            QTest::mouseClick(s, bouton, {}, point);
+        if (QTest::qWaitFor(effet, kAttente / 5))
+            return true;
+    }
+    return false;
+}
+
+// The points of page_liens.html.
+const QPoint kLien(200, 50);     // <a target="_blank">
+const QPoint kFenetre(200, 170); // window.open()
+const QPoint kAlerte(200, 290);
+const QPoint kQuestion(200, 410);
+const QPoint kInvite(200, 530);
+const QPoint kRetient(200, 650); // asks before the page is left
+const QPoint kImage(600, 100);
+const QPoint kFond(1000, 700);
+
+// What a dialog showed the user.
+struct DialogueVu {
+    QString titre;
+    QStringList textes;  // as they read on screen
+    QStringList boutons; // sorted
+    QString proposee;    // in the line to type in
+    bool surLeNavigateur = false;
+};
+
+// Answers the page's dialogs from inside their own event loop (the page waits for the answer):
+// notes what each one shows, then `repond` answers it.
+class Repondeur {
+  public:
+    Repondeur(QWidget* navigateur, std::function<void(QDialog&)> repond) {
+        minuterie_.setInterval(20);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this, navigateur, repond] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            DialogueVu vu;
+            vu.titre = d->windowTitle();
+            for (const QLabel* l : d->findChildren<QLabel*>()) {
+                const bool riche =
+                    l->textFormat() == Qt::RichText ||
+                    (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+                QTextDocument lu;
+                if (riche)
+                    lu.setHtml(l->text());
+                if (l->isVisible() && !l->text().isEmpty())
+                    vu.textes << (riche ? lu.toPlainText() : l->text());
+            }
+            for (const QPushButton* b : d->findChildren<QPushButton*>()) {
+                if (b->isVisible())
+                    vu.boutons << b->text().remove(QLatin1Char('&'));
+            }
+            vu.boutons.sort();
+            if (const auto* ligne = d->findChild<QLineEdit*>())
+                vu.proposee = ligne->text();
+            for (const QWidget* p = d->parentWidget(); p; p = p->parentWidget())
+                vu.surLeNavigateur = vu.surLeNavigateur || p == navigateur;
+            vus.push_back(vu);
+            repond(*d);
+        });
+        minuterie_.start();
+    }
+
+    std::vector<DialogueVu> vus;
+
+  private:
+    QTimer minuterie_;
+};
+
+// Presses the dialog's button that reads `texte`, after typing `saisie` in its line if any.
+std::function<void(QDialog&)> appuie(const QString& texte, const QString& saisie = QString()) {
+    return [texte, saisie](QDialog& d) {
+        if (auto* ligne = d.findChild<QLineEdit*>(); ligne && !saisie.isNull()) {
+            ligne->selectAll();
+            QTest::keyClicks(ligne, saisie);
+        }
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->text().remove(QLatin1Char('&')) == texte) {
+                b->click();
+                return;
+            }
+        }
+        d.reject();
+    };
+}
+
+// The entries of the menu that a right click at `point` opens, "-" for a separator; the menu is
+// then closed.
+QStringList menu(QWidget* w, QPoint point) {
+    QStringList entrees;
+    const auto ouvert = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    if (!clique(w, Qt::RightButton, point, [&] { return ouvert() != nullptr; }))
+        return entrees;
+    QMenu* m = ouvert();
+    for (const QAction* a : m->actions())
+        entrees << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    m->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ouvert() == nullptr; }, kAttente));
+    return entrees;
+}
+
+} // namespace
+
+// The browser has one window: a link to another window and a script's window.open open their
+// page in it, with the page before it in its history.
+TEST_F(Av97Test, UnLienVersUneAutreFenetreSOuvreIci) {
+    QWidget* w = montre(kDonnees + "/page_liens.html");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(attendTitre(w, "Liens"));
+    const auto fenetres = [] {
+        int n = 0;
+        for (const QWidget* haut : QApplication::topLevelWidgets())
+            n += haut->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int avant = fenetres();
+
+    for (const QPoint point : {kLien, kFenetre}) {
+        SCOPED_TRACE(point.y());
+        EXPECT_TRUE(
+            clique(w, Qt::LeftButton, point, [&] { return w->windowTitle() == "Page deux"; }));
+        EXPECT_EQ(fenetres(), avant);
+        bouton(w, 2); // back
+        ASSERT_TRUE(attendTitre(w, "Liens"));
+    }
+}
+
+// The page's alert, confirm and prompt speak French, show the page's text as it gives it, stand
+// over the browser, and give the page the user's answer.
+TEST_F(Av97Test, LesDialoguesDeLaPageParlentFrancais) {
+    QWidget* w = montre(kDonnees + "/page_liens.html");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(attendTitre(w, "Liens"));
+    const QString message = QStringLiteral("Message de la page Web");
+    const QStringList okAnnuler = {"Annuler", "OK"};
+    struct Cas {
+        QPoint point;
+        QString bouton;
+        QString saisie;
+        QString titrePage; // what the page made of the answer
+        DialogueVu attendu;
+    };
+    const std::vector<Cas> cas = {
+        {kAlerte,
+         "OK",
+         {},
+         "Alerte vue",
+         {message, {"<b>Bonjour</b> & à bientôt"}, {"OK"}, {}, true}},
+        {kQuestion, "OK", {}, "Confirmée", {message, {"Supprimer ?"}, okAnnuler, {}, true}},
+        {kQuestion, "Annuler", {}, "Refusée", {message, {"Supprimer ?"}, okAnnuler, {}, true}},
+        {kInvite,
+         "OK",
+         "Martin",
+         "Nom : Martin",
+         {"Invite de la page Web", {"Votre nom ?"}, okAnnuler, "Dupont", true}},
+        {kInvite,
+         "Annuler",
+         "Martin",
+         "Sans nom",
+         {"Invite de la page Web", {"Votre nom ?"}, okAnnuler, "Dupont", true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titrePage.toStdString());
+        Repondeur repondeur(w, appuie(c.bouton, c.saisie));
+        ASSERT_TRUE(
+            clique(w, Qt::LeftButton, c.point, [&] { return w->windowTitle() == c.titrePage; }));
+        ASSERT_FALSE(repondeur.vus.empty());
+        const DialogueVu& vu = repondeur.vus.front();
+        EXPECT_EQ(vu.titre, c.attendu.titre);
+        EXPECT_EQ(vu.textes, c.attendu.textes);
+        EXPECT_EQ(vu.boutons, c.attendu.boutons);
+        EXPECT_EQ(vu.proposee, c.attendu.proposee);
+        EXPECT_EQ(vu.surLeNavigateur, c.attendu.surLeNavigateur);
+    }
+}
+
+// A page that asks before it is left asks in French; staying keeps it, leaving goes on.
+TEST_F(Av97Test, QuitterUnePageQuiRetientDemandeEnFrancais) {
+    const TraductionsQt traductions;
+    QWidget* w = montre(kDonnees + "/page_liens.html");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(attendTitre(w, "Liens"));
+    ASSERT_TRUE(clique(w, Qt::LeftButton, kRetient, [&] { return w->windowTitle() == "Retenue"; }));
+    const QString question = QStringLiteral("Voulez-vous vraiment quitter cette page ? Les "
+                                            "modifications que vous avez apportées ne seront "
+                                            "peut-être pas enregistrées.");
+    {
+        Repondeur repondeur(w, appuie("Annuler"));
+        bouton(w, 0); // home
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !repondeur.vus.empty(); }, kAttente));
+        const DialogueVu& vu = repondeur.vus.front();
+        EXPECT_EQ(vu.titre, "Message de la page Web");
+        EXPECT_EQ(vu.textes, QStringList{question});
+        EXPECT_EQ(vu.boutons, (QStringList{"Annuler", "OK"}));
+        EXPECT_FALSE(
+            QTest::qWaitFor([&] { return w->windowTitle() != "Retenue"; }, kSansChargement));
+    }
+    Repondeur repondeur(w, appuie("OK"));
+    bouton(w, 0);
+    EXPECT_TRUE(attendTitre(w, "Liens"));
+    EXPECT_EQ(repondeur.vus.size(), 1u);
+}
+
+// The page's right-click menu offers only what the browser does: no saving, no source, no
+// other window or tab.
+TEST_F(Av97Test, LeMenuDeLaPageNOffreQueCeQuiSert) {
+    const TraductionsQt traductions;
+    QWidget* w = montre(kDonnees + "/page_liens.html");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(attendTitre(w, "Liens"));
+    const QStringList page = {"Précédent", "Suivant", "Actualiser"};
+    struct Cas {
+        const char* nom;
+        QPoint point;
+        QStringList entrees;
+    };
+    const std::vector<Cas> cas = {
+        {"fond", kFond, page},
+        {"lien", kLien, page + QStringList{"-", "Copier l'adresse du lien"}},
+        {"image", kImage, page + QStringList{"-", "Copier l'image", "Copier l'adresse de l'image"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(menu(w, c.point), c.entrees);
     }
 }
