@@ -10,6 +10,7 @@
 // No header that declares these calls is included here, so that the definitions below are the
 // only ones this file sees.
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -17,15 +18,15 @@
 #include <string_view>
 #include <sys/types.h>
 
+// Declared as the C library declares them, the calls that cannot throw marked so.
 extern "C" {
-ssize_t readlink(const char* path, char* buffer, size_t size);
+ssize_t readlink(const char* path, char* buffer, size_t size) noexcept;
 ssize_t write(int fd, const void* buffer, size_t size);
-int rename(const char* from, const char* to);
-int link(const char* from, const char* to);
+int rename(const char* from, const char* to) noexcept;
+int link(const char* from, const char* to) noexcept;
 int fsync(int fd);
 int fdatasync(int fd);
 int close(int fd);
-char* getenv(const char* name);
 }
 
 namespace {
@@ -78,14 +79,14 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
     return vraiWrite(fd, buffer, size);
 }
 
-extern "C" int rename(const char* from, const char* to) {
+extern "C" int rename(const char* from, const char* to) noexcept {
     tueSi("rename", to);
     note(std::string("rename ") + from + ' ' + to);
     static const auto f = suivant<int (*)(const char*, const char*)>("rename");
     return f(from, to);
 }
 
-extern "C" int link(const char* from, const char* to) {
+extern "C" int link(const char* from, const char* to) noexcept {
     tueSi("link", to);
     note(std::string("link ") + from + ' ' + to);
     static const auto f = suivant<int (*)(const char*, const char*)>("link");
