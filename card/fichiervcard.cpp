@@ -446,5 +446,17 @@ FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoi
                                  echappe(prenom, true) + QStringLiteral(";;"),
                              QStringLiteral("FN:") + nom + QLatin1Char(' ') + prenom,
                              QStringLiteral("END:VCARD")};
-    return TextFile::writeLines(chemin, lignes) ? ResultatStub::Creee : ResultatStub::Echec;
+    // Made whole or not at all, and never through a link planted at its name.
+    switch (TextFile::createWhole(chemin, TextFile::encodeLines(lignes))) {
+    case TextFile::Creation::Faite:
+        return ResultatStub::Creee;
+    case TextFile::Creation::Existante:
+        // A card made meanwhile is there; a link that leads nowhere is not a card.
+        if (::stat(ParcoursDossiers::octets(chemin).constData(), &info) == 0)
+            return ResultatStub::Existante;
+        break;
+    case TextFile::Creation::Echec:
+        break;
+    }
+    return ResultatStub::Echec;
 }

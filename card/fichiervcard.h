@@ -47,9 +47,10 @@ class FichierVcard {
     // The card's lines; every record they are made from reads back from them unchanged.
     static QStringList Lignes(const ChampsFiche& champs, Dialecte dialecte);
 
-    // The five-line card made for a new client at the selector's OK; an existing card is never
-    // touched. Nothing is made for an empty or blank client name (Existante is then returned
-    // too: there is nothing for the caller to re-read).
+    // The five-line card made for a new client at the selector's OK, whole or not at all; an
+    // existing card is never touched, and a link at the card's name is never followed (Echec
+    // for one that leads nowhere). Nothing is made for an empty or blank client name (Existante is
+    // then returned too: there is nothing for the caller to re-read).
     static ResultatStub CreeFicheVide(const QString& clientChoisi, const QString& chemin);
 
   private:

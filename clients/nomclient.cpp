@@ -1,30 +1,13 @@
 #include "clients/nomclient.h"
 
+#include "platform/nomsimple.h"
 #include "platform/textewin.h"
-
-#include <QFile>
 
 namespace {
 
 const QLatin1Char kBlanc(' ');
 const QLatin1Char kVirgule(',');
 const QLatin1String kExtensionFiche(".vcf");
-
-// The longest file name the file systems take, in bytes of its stored form.
-constexpr qsizetype kNomMax = 255;
-
-// A name that would make a path leave its folder, or that the file system cannot hold.
-QString refusNom(const QString& nom) {
-    if (QFile::encodeName(nom).size() > kNomMax)
-        return QStringLiteral("Le nom est trop long ! ");
-    if (nom.contains(QLatin1Char('/')))
-        return QStringLiteral("Le nom ne doit pas contenir « / » ! ");
-    if (nom.contains(QChar(u'\0')))
-        return QStringLiteral("Le nom contient un caractère nul ! ");
-    if (nom == QLatin1String(".") || nom == QLatin1String(".."))
-        return QStringLiteral("Le nom ne peut pas être « . » ni « .. » ! ");
-    return QString();
-}
 
 } // namespace
 
@@ -58,14 +41,14 @@ QString NomClient::RefusClient(const QString& affiche) {
     // without its outer blanks: only the folder can come out as "." or "..", and the card's
     // name is the longer of the two.
     const QString stocke = NomStocke(affiche);
-    const QString refus = refusNom(TexteWin::trim(stocke));
+    const QString refus = NomSimple::refus(TexteWin::trim(stocke));
     if (!refus.isEmpty())
         return refus;
-    return refusNom(stocke + kExtensionFiche);
+    return NomSimple::refus(stocke + kExtensionFiche);
 }
 
 QString NomClient::RefusDossier(const QString& dossier) {
-    return dossier.isEmpty() ? QString() : refusNom(dossier);
+    return dossier.isEmpty() ? QString() : NomSimple::refus(dossier);
 }
 
 QString NomClient::RefusSaisie(const QString& nom) {

@@ -32,14 +32,25 @@ class TextFile {
     // UTF-8, every line followed by CR LF.
     static QByteArray encodeLines(const QStringList& lines);
 
-    // Replaces the whole file: written to a temporary file beside it, then renamed over it, so a
-    // crash or a full disk never leaves half a file. False, with the file as it was, when any
-    // byte of the new content could not be written, or when the path names something other
-    // than a regular file.
+    // Replaces the whole file: written to a temporary file beside it and flushed to disk, then
+    // renamed over it, and the folder flushed, so that neither a crash, a full disk nor a power
+    // cut leaves half a file. The temporary files that stopped saves of this file left are
+    // removed first. A file reached through a link is replaced where it lies. False, with the
+    // file as it was, when any byte of the new content could not be written, or when the path
+    // names something other than a regular file or a link that leads nowhere.
     static bool replaceAtomically(const QString& path, const QByteArray& bytes);
     static bool writeLines(const QString& path, const QStringList& lines);
-    // Appends the lines (CR LF ends) to the end of the file, creating it when missing. All or
-    // nothing: when they cannot all be written, the file is cut back to what it held (or
-    // removed when this call made it), and the result is false.
-    static bool appendLines(const QString& path, const QStringList& lines);
+
+    enum class Creation { Faite, Existante, Echec };
+    // Makes a new file holding the bytes: it appears whole or not at all (written and flushed
+    // under a temporary name, then linked to its name). Whatever lies at the name already,
+    // a link that leads nowhere included, is left as it is: Existante.
+    static Creation createWhole(const QString& path, const QByteArray& bytes);
+
+    // Appends the lines (CR LF ends) to the end of the file. A missing file is made with the
+    // header lines first, whole or not at all, as createWhole does; an empty one gets them too.
+    // A link at the name is never followed: false. All or nothing: when the lines cannot all
+    // be written, the file is cut back to what it held, and the result is false.
+    static bool appendLines(const QString& path, const QStringList& lines,
+                            const QStringList& header = {});
 };

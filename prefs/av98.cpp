@@ -3,6 +3,7 @@
 #include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/nombrewin.h"
+#include "platform/nomsimple.h"
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
 #include "platform/winvalues.h"
@@ -235,6 +236,20 @@ bool Av98::refuseSiTropLong(const QString& valeur, const QString& champ) {
                        "paramètres ne pourrait pas la relire entière.\nRaccourcissez-la.")
             .arg(champ)
             .arg(ProfileStore::kMaxValueLength),
+        kTitre, Dialogs::Icon::Warning);
+    return true;
+}
+
+// The client folders and the cards lie in one folder of the documents root, named by one plain
+// name: a path there ("../x") would put them outside it. A blank field stands for the default.
+bool Av98::refuseSiPasUnNom(const QString& valeur, const QString& champ) {
+    const QString refus = valeur.trimmed().isEmpty() ? QString() : NomSimple::refus(valeur);
+    if (refus.isEmpty())
+        return false;
+    module_.dialogs().message(
+        QStringLiteral("Le champ « %1 » doit être un simple nom de dossier, pris dans le "
+                       "répertoire des documents.\n%2")
+            .arg(champ, refus.trimmed()),
         kTitre, Dialogs::Icon::Warning);
     return true;
 }
@@ -774,7 +789,9 @@ void Av98::ValideDossiers() {
     if (refuseSiTropLong(documents, QStringLiteral("Répertoire documents")) ||
         refuseSiTropLong(dossiers, QStringLiteral("Répertoire dossiers")) ||
         refuseSiTropLong(fiches, QStringLiteral("Répertoire fiches")) ||
-        refuseSiTropLong(icones.trimmed(), QStringLiteral("Répertoire icônes")))
+        refuseSiTropLong(icones.trimmed(), QStringLiteral("Répertoire icônes")) ||
+        refuseSiPasUnNom(dossiers, QStringLiteral("Répertoire dossiers")) ||
+        refuseSiPasUnNom(fiches, QStringLiteral("Répertoire fiches")))
         return;
     Parametres& p = module_.parametres;
     p.RepDocuments = documents;

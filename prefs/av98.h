@@ -71,6 +71,7 @@ class Av98 : public QWidget {
     Paire paire(QWidget* parent, const char* nom, const QString& oui, const QString& non);
     static void choisit(const Paire& options, int k);
     bool refuseSiTropLong(const QString& valeur, const QString& champ);
+    bool refuseSiPasUnNom(const QString& valeur, const QString& champ);
 
     void Combo2_Click(int index);
     void Text3_Change();

@@ -1,6 +1,7 @@
 #include "shell/chargeurparametres.h"
 
 #include "platform/nombrewin.h"
+#include "platform/nomsimple.h"
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
 #include "platform/winvalues.h"
@@ -58,12 +59,10 @@ void ChargeurParametres::LitParametres() {
     p.RepDocuments = lit(S::Chemin);
     if (estBlanc(p.RepDocuments))
         p.RepDocuments = module_.RepMesDocuments();
-    p.RepDossiers = lit(S::Dossiers);
-    if (estBlanc(p.RepDossiers))
-        p.RepDossiers = QStringLiteral("~dossiers");
-    p.RepFiches = lit(S::Fiches);
-    if (estBlanc(p.RepFiches))
-        p.RepFiches = QStringLiteral("~fiches");
+    p.RepDossiers = sousDossier(lit(S::Dossiers), QStringLiteral("~dossiers"),
+                                QStringLiteral("Répertoire dossiers"));
+    p.RepFiches =
+        sousDossier(lit(S::Fiches), QStringLiteral("~fiches"), QStringLiteral("Répertoire fiches"));
 
     p.ModeClic = lit(S::Clic).trimmed().toLower() == QLatin1String("simple") ? 1 : 2;
     p.MoteurRecherche = lit(S::Moteur);
@@ -75,6 +74,23 @@ void ChargeurParametres::LitParametres() {
 
     if (!estBlanc(p.RepSkin))
         module_.ChargeSkin();
+}
+
+// A subfolder of the documents root is one plain folder name. One stored otherwise ("../x", a
+// path) would put the client folders, their time logs or the cards outside the documents
+// folder: it is not used, its default stands, and the user is told.
+QString ChargeurParametres::sousDossier(const QString& valeur, const QString& defaut,
+                                        const QString& champ) {
+    if (estBlanc(valeur))
+        return defaut;
+    if (NomSimple::refus(valeur).isEmpty())
+        return valeur;
+    module_.avertitUneFois(
+        QStringLiteral("Le fichier des paramètres donne pour « %1 » :\n%2\nCe n'est pas un "
+                       "simple nom de dossier dans le répertoire des documents : « %3 » est "
+                       "utilisé à sa place.")
+            .arg(champ, valeur, defaut));
+    return defaut;
 }
 
 void ChargeurParametres::litTableExt(const QStringList& lignes) {

@@ -18,6 +18,7 @@ class ChargeurParametres {
 
   private:
     void litTableExt(const QStringList& lignes);
+    QString sousDossier(const QString& valeur, const QString& defaut, const QString& champ);
 
     ShellModule& module_;
 };

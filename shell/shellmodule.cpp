@@ -1,5 +1,6 @@
 #include "shell/shellmodule.h"
 
+#include "platform/dialogs.h"
 #include "platform/profilestore.h"
 #include "platform/programstarter.h"
 #include "platform/registry.h"
@@ -326,6 +327,13 @@ QString ShellModule::RepMesDocuments() const {
     return registry()
         .regRead(RegistryPaths::kPersonal)
         .value_or(QDir::homePath() + QStringLiteral("/Documents"));
+}
+
+void ShellModule::avertitUneFois(const QString& message) {
+    if (avertissementsDonnes_.contains(message))
+        return;
+    avertissementsDonnes_.insert(message);
+    dialogs().message(message, QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
 }
 
 void ShellModule::MoteurParDefaut() {

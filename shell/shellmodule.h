@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -178,6 +179,9 @@ class ShellModule : public QObject {
     QString RepMesDocuments() const;
     // MoteurRecherche := the desktop's search page, empty when it has none.
     void MoteurParDefaut();
+    // Shows the warning unless this very one was shown already while the program runs: what
+    // the settings file holds is read at every load of the main window, and told once.
+    void avertitUneFois(const QString& message);
 
     // How a slide waits out each step; tests record the steps instead of waiting.
     void setAttentePas(Glissement::Attente attente) { attentePas_ = std::move(attente); }
@@ -204,4 +208,5 @@ class ShellModule : public QObject {
     QHash<QString, QPointer<QWidget>> windows_;
     // Unloaded windows whose deletion is still pending; the module deletes them with itself.
     QList<QPointer<QWidget>> dechargees_;
+    QSet<QString> avertissementsDonnes_;
 };

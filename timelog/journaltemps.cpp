@@ -4,7 +4,6 @@
 #include "timelog/chrono.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 const QString JournalTemps::kNomFichier = QStringLiteral("Temps_Passés.prn");
 
@@ -41,11 +40,7 @@ QString JournalTemps::ligne(const Chrono& chrono, const QDateTime& arret) {
 }
 
 bool JournalTemps::enregistre(const Chrono& chrono, const QDateTime& arret) {
-    const QString chemin = fichier(chrono.CheminChrono());
-    QStringList lignes;
-    // Header and record go in one append, so a failure leaves no header without its record.
-    if (!QFileInfo(chemin).isFile())
-        lignes << enTete();
-    lignes << ligne(chrono, arret);
-    return TextFile::appendLines(chemin, lignes);
+    // A new log appears with its header and this record, or not at all.
+    return TextFile::appendLines(fichier(chrono.CheminChrono()), {ligne(chrono, arret)},
+                                 {enTete()});
 }

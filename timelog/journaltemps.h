@@ -18,7 +18,8 @@ class JournalTemps {
     // Client, matter, date of the stop, start time, time spent.
     static QString ligne(const Chrono& chrono, const QDateTime& arret);
 
-    // Appends the record of a stop at `arret`, first writing the header when the log is missing.
-    // False when the log could not be made or appended to; what it held is left as it was.
+    // Appends the record of a stop at `arret`; a missing log is made with its header first, and
+    // appears whole or not at all. False when the log could not be made or appended to (a link
+    // at its name is never followed); what it held is left as it was.
     static bool enregistre(const Chrono& chrono, const QDateTime& arret);
 };

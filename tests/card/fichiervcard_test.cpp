@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -426,6 +427,26 @@ TEST(FichierVcardStub, WritesFiveLinesForANewClientOnly) {
                   FichierVcard::ResultatStub::Existante);
         EXPECT_FALSE(QFile::exists(blanc));
     }
+
+    // A link at the card's name (a shared documents folder) is never written through: one
+    // that leads to a file is a card that exists, one that leads nowhere is refused and nothing
+    // is made where it leads.
+    const QString dehors = env.file(QStringLiteral("dehors.sh"));
+    ecritOctets(dehors, "echo ok\n");
+    const QString lie = env.file(QStringLiteral("Lie,Client.vcf"));
+    ASSERT_EQ(::symlink(QFile::encodeName(dehors).constData(), QFile::encodeName(lie).constData()),
+              0);
+    EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Lie Client"), lie),
+              FichierVcard::ResultatStub::Existante);
+    EXPECT_EQ(litOctets(dehors), "echo ok\n");
+    const QString nullePart = env.file(QStringLiteral("nulle-part.sh"));
+    const QString pendante = env.file(QStringLiteral("Pendant,Client.vcf"));
+    ASSERT_EQ(::symlink(QFile::encodeName(nullePart).constData(),
+                        QFile::encodeName(pendante).constData()),
+              0);
+    EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Pendant Client"), pendante),
+              FichierVcard::ResultatStub::Echec);
+    EXPECT_FALSE(QFile::exists(nullePart));
 
     ecritOctets(env.file(QStringLiteral("fichier")), "x");
     EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("A B"),

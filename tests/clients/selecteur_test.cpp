@@ -752,6 +752,21 @@ TEST_F(SelecteurTest, CardStubThatCannotBeMadeIsTold) {
     EXPECT_TRUE(shell.findWindow(u("fc01")));
 }
 
+// A link planted at a client's card name (a shared documents folder) that leads nowhere makes
+// nothing where it leads: the stub is refused and told, as one that cannot be written.
+TEST_F(SelecteurTest, CardStubIsNeverMadeThroughALink) {
+    const QString dehors = env.file(u("dehors.vcf"));
+    ASSERT_EQ(::symlink(QFile::encodeName(dehors).constData(),
+                        QFile::encodeName(env.file(u("docs/~fiches/Lien,Client.vcf"))).constData()),
+              0);
+    clic(u("Lance(1)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("Lien Client"));
+    clic(u("SSCommand3"));
+    ASSERT_EQ(dialogues.messages.size(), 1);
+    EXPECT_TRUE(dialogues.messages[0].contains(docs + u("/~fiches/Lien,Client.vcf")));
+    EXPECT_FALSE(QFile::exists(dehors));
+}
+
 TEST_F(SelecteurTest, ToolsAndTheErrorPanelPictureCloseTheOtherWindows) {
     clic(u("Lance(4)"));
     EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 4);

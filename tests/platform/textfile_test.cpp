@@ -1,4 +1,6 @@
+#include "platform/descripteur.h"
 #include "platform/textfile.h"
+#include "support/lanceecrivain.h"
 #include "support/limitetaille.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
@@ -7,7 +9,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,4 +156,137 @@ TEST(TextFile, OnlyRegularFilesAreReadOrWritten) {
     EXPECT_TRUE(QFileInfo(env.file("folder")).isDir());
     EXPECT_TRUE(TextFile::isReadableFile(env.file("big")));
     EXPECT_EQ(TextFile::readBytes(env.file("big"), 2000)->size(), 2000);
+}
+
+namespace {
+
+// The names lying in a folder, hidden ones included.
+QStringList noms(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+
+void lien(const QString& cible, const QString& chemin) {
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(cible).constData(), QFile::encodeName(chemin).constData()), 0);
+}
+
+bool estLien(const QString& chemin) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+} // namespace
+
+// A replacing save flushes its temporary file to disk before renaming it over the file, and the
+// folder after the rename, so that a power cut never leaves the name on an empty file.
+TEST(TextFile, ReplacingSaveFlushesTheFileBeforeItsRenameAndTheFolderAfter) {
+    TempEnv env;
+    const QString dossier = QFileInfo(env.path()).canonicalFilePath();
+    const QString carte = dossier + "/Dupont,Jean.vcf";
+    writeBytes(carte, "old\r\n");
+    const QString trace = env.file("trace");
+    ASSERT_EQ(lanceEcrivain({"remplace", carte, "new"}, {"ECRIVAIN_TRACE=" + trace}), 0);
+    EXPECT_EQ(readBytes(carte), "new");
+
+    const QStringList appels = QString::fromUtf8(readBytes(trace)).split('\n', Qt::SkipEmptyParts);
+    const auto renommage = std::find_if(appels.begin(), appels.end(), [&](const QString& a) {
+        return a.startsWith("rename ") && a.endsWith(" " + carte);
+    });
+    ASSERT_NE(renommage, appels.end()) << appels.join('\n').toStdString();
+    const QString temporaire = renommage->mid(7).chopped(carte.size() + 1);
+    const auto flush = [](const QString& chemin) {
+        return [chemin](const QString& a) {
+            return a == "fsync " + chemin || a == "fdatasync " + chemin;
+        };
+    };
+    EXPECT_NE(std::find_if(appels.begin(), renommage, flush(temporaire)), renommage)
+        << appels.join('\n').toStdString();
+    EXPECT_NE(std::find_if(renommage, appels.end(), flush(dossier)), appels.end())
+        << appels.join('\n').toStdString();
+}
+
+// A save killed before its rename leaves the old file whole and its temporary file beside it;
+// the next save of that file removes it, and nothing else: not the user's files that look like
+// one, not another file's leftover, not a link, not one that a running save still holds.
+TEST(TextFile, SaveKilledBeforeItsRenameLeavesALeftoverThatTheNextSaveRemoves) {
+    TempEnv env;
+    const QString carte = env.file("Dupont,Jean.vcf");
+    writeBytes(carte, "old\r\n");
+    writeBytes(env.file("Dupont,Jean.vcf.backup"), "user");
+    writeBytes(env.file(".Dupont,Jean.vcf.enreg-abc12"), "user");
+    writeBytes(env.file(".Dupont,Jean.vcf.enreg-abc12-"), "user");
+    writeBytes(env.file(".Martin,Paul.vcf.enreg-AbC123"), "other card");
+    ASSERT_TRUE(env.makeFolder(".Dupont,Jean.vcf.enreg-Dossie"));
+    lien(env.file("Dupont,Jean.vcf.backup"), env.file(".Dupont,Jean.vcf.enreg-Lien00"));
+    const QString tenu = env.file(".Dupont,Jean.vcf.enreg-Tenu00");
+    writeBytes(tenu, "a save still writing");
+    const Descripteur verrou(::open(QFile::encodeName(tenu).constData(), O_RDONLY));
+    ASSERT_EQ(::flock(verrou.get(), LOCK_EX), 0);
+    const QStringList avant = noms(env.path());
+
+    const int status =
+        lanceEcrivain({"remplace", carte, "new"}, {"ECRIVAIN_TUE=rename:Dupont,Jean.vcf"});
+    ASSERT_TRUE(tueParSigkill(status)) << status;
+    EXPECT_EQ(readBytes(carte), "old\r\n");
+    QStringList restes = noms(env.path());
+    for (const QString& nom : avant)
+        restes.removeOne(nom);
+    ASSERT_EQ(restes.size(), 1) << restes.join(' ').toStdString();
+    EXPECT_TRUE(restes[0].startsWith(".Dupont,Jean.vcf.enreg-")) << restes[0].toStdString();
+    EXPECT_EQ(readBytes(env.file(restes[0])), "new");
+
+    ASSERT_TRUE(TextFile::replaceAtomically(carte, "newer"));
+    EXPECT_EQ(readBytes(carte), "newer");
+    EXPECT_EQ(noms(env.path()), avant);
+}
+
+// A link at the name is never written through by an append or a creation, whether it leads to
+// a file or nowhere, and nothing is made where it leads; a replacing save replaces a file that
+// a link leads to where it lies, and makes nothing through a link that leads nowhere.
+TEST(TextFile, AppendsAndCreationsNeverFollowALinkAtTheName) {
+    TempEnv env;
+    ASSERT_TRUE(env.makeFolder("partage"));
+    const QString dehors = env.file("dehors.sh");
+    writeBytes(dehors, "echo ok\n");
+    const QString log = env.file("partage/Temps_Passés.prn");
+    lien(dehors, log);
+    EXPECT_FALSE(TextFile::appendLines(log, {"$(id|sh)"}, {"Client"}));
+    EXPECT_EQ(TextFile::createWhole(log, "x"), TextFile::Creation::Existante);
+    EXPECT_EQ(readBytes(dehors), "echo ok\n");
+
+    const QString nulle = env.file("nulle-part");
+    const QString pendant = env.file("partage/Dupont,Jean.vcf");
+    lien(nulle, pendant);
+    EXPECT_FALSE(TextFile::appendLines(pendant, {"x"}, {"Client"}));
+    EXPECT_EQ(TextFile::createWhole(pendant, "x"), TextFile::Creation::Existante);
+    EXPECT_FALSE(TextFile::replaceAtomically(pendant, "x"));
+    EXPECT_FALSE(QFile::exists(nulle));
+    EXPECT_TRUE(estLien(pendant));
+    EXPECT_TRUE(estLien(log));
+    EXPECT_EQ(noms(env.file("partage")), QStringList({"Dupont,Jean.vcf", "Temps_Passés.prn"}));
+
+    const QString carte = env.file("carte.vcf");
+    writeBytes(carte, "old");
+    lien(carte, env.file("partage/lien.vcf"));
+    EXPECT_TRUE(TextFile::replaceAtomically(env.file("partage/lien.vcf"), "new"));
+    EXPECT_EQ(readBytes(carte), "new");
+    EXPECT_TRUE(estLien(env.file("partage/lien.vcf")));
+}
+
+// A new file is made whole, the header before the lines; an empty one (left by a program
+// stopped as it made it) gets the header too; an existing one only the lines.
+TEST(TextFile, AppendMakesANewFileWithItsHeader) {
+    TempEnv env;
+    const QString log = env.file("Temps_Passés.prn");
+    ASSERT_TRUE(TextFile::appendLines(log, {"a"}, {"h"}));
+    ASSERT_TRUE(TextFile::appendLines(log, {"b"}, {"h"}));
+    EXPECT_EQ(readBytes(log), "h\r\na\r\nb\r\n");
+    const QString vide = env.file("vide.prn");
+    writeBytes(vide, "");
+    ASSERT_TRUE(TextFile::appendLines(vide, {"a"}, {"h"}));
+    EXPECT_EQ(readBytes(vide), "h\r\na\r\n");
+    EXPECT_EQ(TextFile::createWhole(vide, "x"), TextFile::Creation::Existante);
+    EXPECT_EQ(readBytes(vide), "h\r\na\r\n");
+    EXPECT_EQ(noms(env.path()), QStringList({"Temps_Passés.prn", "vide.prn"}));
 }

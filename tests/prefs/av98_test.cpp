@@ -556,6 +556,36 @@ TEST(Av98, FoldersTabAppliesWhatIsTyped) {
     EXPECT_TRUE(f.montre("SSCommand8"));
 }
 
+// The client folders and the cards lie in one folder of the documents root: a subfolder typed
+// as anything but one plain folder name is refused with a message, and nothing is applied.
+TEST(Av98, SubfolderThatIsNotOnePlainNameIsRefused) {
+    Prefs f;
+    ASSERT_TRUE(f.ouvre());
+    const Parametres& p = f.module->parametres;
+    const QStringList& messages = f.dialogues.messages;
+    for (const char* champ : {"Text5", "Text6"}) {
+        for (const char* valeur : {"../../x", "a/b", "..", ".", "/tmp"}) {
+            const qsizetype avant = messages.size();
+            f.tape(champ, valeur);
+            f.tape("Text4", f.env.file("racine"));
+            f.clique("SSCommand8");
+            ASSERT_EQ(messages.size(), avant + 1) << champ << " " << valeur;
+            EXPECT_TRUE(messages.last().contains("simple nom de dossier"))
+                << messages.last().toStdString();
+            EXPECT_EQ(p.RepDossiers, "~dossiers");
+            EXPECT_EQ(p.RepFiches, "~fiches");
+            EXPECT_NE(p.RepDocuments, f.env.file("racine"));
+            EXPECT_TRUE(f.montre("SSCommand8"));
+            f.tape(champ, champ == QLatin1String("Text5") ? "~dossiers" : "~fiches");
+        }
+    }
+    const qsizetype avant = messages.size();
+    f.tape("Text5", "Mes clients");
+    f.clique("SSCommand8");
+    EXPECT_EQ(p.RepDossiers, "Mes clients");
+    EXPECT_EQ(messages.size(), avant);
+}
+
 TEST(Av98, DocumentsChooserWritesEachFolderOpenedIntoTheField) {
     Prefs f;
     ASSERT_TRUE(f.ouvre());

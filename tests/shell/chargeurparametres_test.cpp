@@ -182,6 +182,39 @@ TEST(LitParametres, SlotsBeyondTheFileKeepTheirValuesOnReload) {
     EXPECT_EQ(f.module->parametres.VitesseAffichage, 10); // every other field is replaced
 }
 
+// A stored subfolder that is not one plain folder name would put the client folders, their time
+// logs or the cards outside the documents folder: its default stands, and the user is told,
+// once while the program runs. Plain names, blanks and all, are used as stored.
+TEST(LitParametres, SubfolderThatIsNotOnePlainNameIsNotUsed) {
+    ShellFixture f;
+    ASSERT_TRUE(TextFile::writeLines(f.module->settingsPath(),
+                                     {"[Documents]", "Dossiers=../../x", "Fiches=/tmp/cartes"}));
+    f.module->LitParametres();
+    EXPECT_EQ(f.module->parametres.RepDossiers, "~dossiers");
+    EXPECT_EQ(f.module->parametres.RepFiches, "~fiches");
+    const QStringList& messages = f.dialogues.messages;
+    ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
+    EXPECT_TRUE(messages[0].contains("../../x") && messages[0].contains("~dossiers"));
+    EXPECT_TRUE(messages[1].contains("/tmp/cartes") && messages[1].contains("~fiches"));
+    f.module->LitParametres();
+    EXPECT_EQ(messages.size(), 2);
+
+    for (const char* nom : {"..", ".", "a/b"}) {
+        ASSERT_TRUE(TextFile::writeLines(f.module->settingsPath(),
+                                         {"[Documents]", QStringLiteral("Dossiers=") + nom}));
+        f.module->LitParametres();
+        EXPECT_EQ(f.module->parametres.RepDossiers, "~dossiers") << nom;
+    }
+    EXPECT_EQ(messages.size(), 5);
+
+    ASSERT_TRUE(TextFile::writeLines(f.module->settingsPath(),
+                                     {"[Documents]", "Dossiers=Mes clients", "Fiches=.cartes"}));
+    f.module->LitParametres();
+    EXPECT_EQ(f.module->parametres.RepDossiers, "Mes clients");
+    EXPECT_EQ(f.module->parametres.RepFiches, ".cartes");
+    EXPECT_EQ(messages.size(), 5);
+}
+
 TEST(LitParametres, NoDocumentsFolderInTheRegistryFallsBackUnderHome) {
     ShellFixture f;
     f.registry.remove(RegistryPaths::kPersonal);

@@ -1,8 +1,10 @@
+#include "support/lanceecrivain.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
 #include "timelog/chrono.h"
 #include "timelog/journaltemps.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -138,4 +140,57 @@ TEST(JournalTemps, ArretQuiNePeutSEcrireLaisseLeJournalIntact) {
     char octet;
     EXPECT_LE(::read(lecteur, &octet, 1), 0);
     ::close(lecteur);
+}
+
+namespace {
+
+QStringList noms(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+
+const QByteArray kEnTete = "Client\tDossier\tDate\tD\xC3\xA9"
+                           "but\tTemps pass\xC3\xA9\r\n";
+
+} // namespace
+
+// Killed as it writes the header of a new log, the stop leaves no log at all (never an empty
+// one that later records would follow without their header); the next stop makes the log with
+// its header and removes what the killed one left.
+TEST(JournalTemps, ArretTueSurLEnTeteNeLaissePasDeJournalSansEnTete) {
+    TempEnv env;
+    const QString dossier = env.path() + "/";
+    const int status = lanceEcrivain({"journal", dossier}, {"ECRIVAIN_TUE=write:Client\tDossier"});
+    ASSERT_TRUE(tueParSigkill(status)) << status;
+    struct stat info {};
+    EXPECT_NE(::lstat(QFile::encodeName(JournalTemps::fichier(dossier)).constData(), &info), 0);
+
+    const Chrono c("Dupont Jean", "Contrat", dossier, instant(2011, 12, 13, 9, 0, 0));
+    ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
+    EXPECT_EQ(contenu(JournalTemps::fichier(dossier)),
+              kEnTete + "Dupont Jean\tContrat\t13/12/2011\t09:00:00\t00:01:00\r\n");
+    EXPECT_EQ(noms(env.path()), QStringList{"Temps_Passés.prn"});
+}
+
+// A link planted at the log's name (a shared documents folder) is never written through, to a
+// file or nowhere: the stop fails, as for a log that cannot be written, and nothing is made.
+TEST(JournalTemps, LienAuNomDuJournalEstRefuse) {
+    TempEnv env;
+    const QString dehors = env.file("profil.sh");
+    QFile f(dehors);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("echo ok\n");
+    f.close();
+    for (const QString& cible : {dehors, env.file("nulle-part.sh")}) {
+        const QString dossier = env.file("client") + "/";
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        const QByteArray log = QFile::encodeName(JournalTemps::fichier(dossier));
+        ASSERT_EQ(::symlink(QFile::encodeName(cible).constData(), log.constData()), 0);
+        const Chrono c("$(id|sh)", "", dossier, instant(2011, 12, 13, 9, 0, 0));
+        EXPECT_FALSE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
+        EXPECT_EQ(noms(dossier), QStringList{"Temps_Passés.prn"});
+        ASSERT_TRUE(QDir(dossier).removeRecursively());
+    }
+    EXPECT_EQ(contenu(dehors), "echo ok\n");
+    EXPECT_FALSE(QFile::exists(env.file("nulle-part.sh")));
 }
