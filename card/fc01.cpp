@@ -3,6 +3,7 @@
 #include "card/imagesfiche.h"
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/winvalues.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
@@ -27,6 +28,11 @@
 #include <limits>
 
 namespace {
+
+// A card path as the user reads it, names that are not UTF-8 included.
+QString affiche(const QString& chemin) {
+    return ParcoursDossiers::texteDuChemin(ParcoursDossiers::octets(chemin));
+}
 
 // Where a box and its label stand: the background panel (or Quillet's window) or a frame.
 enum class Conteneur { Fond, Frame1, Frame2 };
@@ -334,10 +340,10 @@ void Fc01::litFiche(const QString& chemin) {
         break;
     case FichierVcard::Lecture::Absente:
     case FichierVcard::Lecture::Illisible:
-        afficheInfos(QStringLiteral("La fiche n'a pas pu être lue : %1").arg(chemin));
+        afficheInfos(QStringLiteral("La fiche n'a pas pu être lue : %1").arg(affiche(chemin)));
         break;
     case FichierVcard::Lecture::PasUneFiche:
-        afficheInfos(QStringLiteral("Ce fichier n'est pas une fiche : %1").arg(chemin));
+        afficheInfos(QStringLiteral("Ce fichier n'est pas une fiche : %1").arg(affiche(chemin)));
         break;
     }
 }
@@ -438,7 +444,7 @@ void Fc01::EnregistreFiche() {
         hote_->dialogs().message(
             QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier\n%1\n"
                            "Vos modifications restent dans la fenêtre.")
-                .arg(etat.FicheClient.trimmed()),
+                .arg(affiche(etat.FicheClient.trimmed())),
             QStringLiteral("Fiche Client"), Dialogs::Icon::Warning);
         return;
     case FichierVcard::ResultatEcriture::EnregistreeAvecMessage:
