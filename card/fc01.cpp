@@ -3,8 +3,10 @@
 #include "card/imagesfiche.h"
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/winvalues.h"
 #include "widgets/boitepicture.h"
+#include "widgets/boitevaleur.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
 #include "widgets/panneau3d.h"
@@ -24,9 +26,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <limits>
-
 namespace {
+
+// A card path as the user reads it, names that are not UTF-8 included.
+QString affiche(const QString& chemin) {
+    return ParcoursDossiers::texteDuChemin(ParcoursDossiers::octets(chemin));
+}
 
 // Where a box and its label stand: the background panel (or Quillet's window) or a frame.
 enum class Conteneur { Fond, Frame1, Frame2 };
@@ -215,10 +220,9 @@ void Fc01::construit() {
         label->setAutoFillBackground(!varnotek); // opaque in Quillet, see-through on the panel
         Polices::ajuste(label);
 
-        auto* b = new QLineEdit(dans);
+        // A card value is kept whole, however long, and never freezes its box.
+        auto* b = new BoiteValeur(dans);
         b->setObjectName(nomsBoites()[i]);
-        // A card value is kept whole, however long: the box's default limit would cut it.
-        b->setMaxLength(std::numeric_limits<int>::max());
         Twips::place(b, bx, by, p.width, 285);
         SelectionTexte::surPriseDeFocus(b, hote_->etatFiche().ChampActif);
         boites_[i] = b;
@@ -289,11 +293,11 @@ void Fc01::placeTabulations() {
     }
 }
 
-QLineEdit* Fc01::boite(const QString& nom) const {
+BoiteValeur* Fc01::boite(const QString& nom) const {
     return boitesParNom_.value(nom, nullptr);
 }
 
-QLineEdit* Fc01::premiereBoite() const {
+BoiteValeur* Fc01::premiereBoite() const {
     return boites_[0];
 }
 
@@ -309,17 +313,20 @@ void Fc01::travailleSurLaDemande() {
 void Fc01::remplitBoites() {
     const ChampsFiche& champs = hote_->etatFiche().Champs;
     for (std::size_t i = 0; i < boites_.size(); ++i)
-        boites_[i]->setText(champs.*ChampsFiche::kOrder[i]);
+        boites_[i]->setValeur(champs.*ChampsFiche::kOrder[i]);
 }
 
 void Fc01::copieBoites() {
     ChampsFiche& champs = hote_->etatFiche().Champs;
     for (std::size_t i = 0; i < boites_.size(); ++i)
-        champs.*ChampsFiche::kOrder[i] = boites_[i]->text();
+        champs.*ChampsFiche::kOrder[i] = boites_[i]->valeur();
 }
 
 void Fc01::afficheInfos(const QString& texte) {
-    Infos_->setCaption(texte);
+    // The panel shows a line or two: a long text (a long value copied to the clipboard) is cut
+    // to far more than that, not laid out whole at every paint.
+    constexpr qsizetype kMontres = 1000;
+    Infos_->setCaption(texte.left(kMontres));
 }
 
 void Fc01::litFiche(const QString& chemin) {
@@ -334,10 +341,10 @@ void Fc01::litFiche(const QString& chemin) {
         break;
     case FichierVcard::Lecture::Absente:
     case FichierVcard::Lecture::Illisible:
-        afficheInfos(QStringLiteral("La fiche n'a pas pu être lue : %1").arg(chemin));
+        afficheInfos(QStringLiteral("La fiche n'a pas pu être lue : %1").arg(affiche(chemin)));
         break;
     case FichierVcard::Lecture::PasUneFiche:
-        afficheInfos(QStringLiteral("Ce fichier n'est pas une fiche : %1").arg(chemin));
+        afficheInfos(QStringLiteral("Ce fichier n'est pas une fiche : %1").arg(affiche(chemin)));
         break;
     }
 }
@@ -438,7 +445,7 @@ void Fc01::EnregistreFiche() {
         hote_->dialogs().message(
             QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier\n%1\n"
                            "Vos modifications restent dans la fenêtre.")
-                .arg(etat.FicheClient.trimmed()),
+                .arg(affiche(etat.FicheClient.trimmed())),
             QStringLiteral("Fiche Client"), Dialogs::Icon::Warning);
         return;
     case FichierVcard::ResultatEcriture::EnregistreeAvecMessage:
@@ -463,29 +470,29 @@ void Fc01::FermeFiche() {
 
 void Fc01::ActionPressePapier(int index) {
     QClipboard* pressePapier = QGuiApplication::clipboard();
-    QLineEdit* cible = boite(hote_->etatFiche().ChampActif);
+    BoiteValeur* cible = boite(hote_->etatFiche().ChampActif);
     switch (index) {
     case 0:
         pressePapier->clear();
         if (cible) {
-            pressePapier->setText(cible->text());
-            cible->setText(QString());
+            pressePapier->setText(cible->valeur());
+            cible->setValeur(QString());
         }
         break;
     case 1:
         pressePapier->clear();
         if (cible)
-            pressePapier->setText(cible->text());
+            pressePapier->setText(cible->valeur());
         break;
     case 2: {
         const QString avant = pressePapier->text();
         if (cible)
-            pressePapier->setText(avant + QLatin1Char(' ') + cible->text());
+            pressePapier->setText(avant + QLatin1Char(' ') + cible->valeur());
         break;
     }
     case 3:
         if (cible)
-            cible->setText(pressePapier->text());
+            cible->setValeur(pressePapier->text());
         break;
     default:
         break;

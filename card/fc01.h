@@ -9,6 +9,7 @@
 #include <optional>
 
 class BoitePicture;
+class BoiteValeur;
 class CadreArrime;
 class BoutonImage;
 class Panneau3D;
@@ -55,8 +56,8 @@ class Fc01 : public QWidget {
     void remplitBoites();
     void copieBoites();
     // One of the 28 card boxes by name ("NOMtxt"); nullptr for any other name.
-    QLineEdit* boite(const QString& nom) const;
-    QLineEdit* premiereBoite() const;
+    BoiteValeur* boite(const QString& nom) const;
+    BoiteValeur* premiereBoite() const;
 
     static const std::array<QString, 28>& nomsBoites();
 
@@ -91,6 +92,6 @@ class Fc01 : public QWidget {
     Panneau3D* Infos_ = nullptr;
     QLabel* Label1_ = nullptr;
     std::array<BoutonImage*, 4> presspap_{};
-    std::array<QLineEdit*, 28> boites_{}; // in the order of the record's fields
-    QHash<QString, QLineEdit*> boitesParNom_;
+    std::array<BoiteValeur*, 28> boites_{}; // in the order of the record's fields
+    QHash<QString, BoiteValeur*> boitesParNom_;
 };

@@ -354,7 +354,7 @@ ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte
 FichierVcard::Lecture FichierVcard::LitFiche(const QString& chemin, ChampsFiche& champs,
                                              Dialecte dialecte) {
     champs = ChampsFiche{};
-    const auto lignes = TextFile::readLines(chemin, kTailleMax);
+    const auto lignes = TextFile::readLinesAnyEnd(chemin, kTailleMax);
     if (!lignes) {
         // A link that leads nowhere is something too: a save would write where it leads.
         struct stat info {};

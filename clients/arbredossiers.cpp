@@ -11,15 +11,18 @@ const QLatin1Char kSlash('/');
 ArbreDossiers::ArbreDossiers(const QString& cheminClient, const QString& dossier,
                              const QString& nomRep)
     : cheminClient_(cheminClient) {
+    // A client folder whose name is not UTF-8 shows as the user reads it.
     QString racine = cheminClient;
-    noeuds_.push_back({Epluche(racine), QString(), QByteArray(), -1});
+    noeuds_.push_back({ParcoursDossiers::texte(ParcoursDossiers::octets(Epluche(racine))),
+                       QString(), QByteArray(), -1});
     if (!dossier.isEmpty())
         noeuds_.push_back(
             {dossier, dossier, ParcoursDossiers::octets(nomRep.isEmpty() ? dossier : nomRep), 0});
 }
 
 QString ArbreDossiers::dossierAScanner() const {
-    return cheminClient_ + noeuds_.back().chemin;
+    // By the matter folder's own bytes, which its name as read may not give back.
+    return ParcoursDossiers::chemin(octetsDe(static_cast<int>(noeuds_.size()) - 1));
 }
 
 void ArbreDossiers::AjouteRep(const std::vector<ListageDossiers::Entree>& list1) {

@@ -1,13 +1,19 @@
 #include "clients/dossiersclients.h"
 
 #include "clients/nomclient.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/textewin.h"
 
-#include <QDir>
+#include <sys/stat.h>
 
 namespace {
 const QLatin1Char kSlash('/');
+
+// One folder level, by the path's own bytes; a failure (the folder exists) is ignored.
+void cree(const QString& dossier) {
+    ::mkdir(ParcoursDossiers::octets(dossier).constData(), 0777);
 }
+} // namespace
 
 DossiersClients::DossiersClients(const QString& repDocuments, const QString& repDossiers,
                                  const QString& repFiches)
@@ -27,20 +33,35 @@ QString DossiersClients::dossierClient(const QString& clientAffiche) const {
     return racineDossiers() + TexteWin::trim(NomClient::NomStocke(clientAffiche)) + kSlash;
 }
 
+QString DossiersClients::dossierClient(const QString& clientAffiche,
+                                       const QString& ficheNonUtf8) const {
+    const QString lu = dossierClient(clientAffiche);
+    if (clientAffiche.isEmpty() || ficheNonUtf8.isEmpty())
+        return lu;
+    const qsizetype vcf = ficheNonUtf8.indexOf(QLatin1String(".vcf"), 0, Qt::CaseInsensitive);
+    const QString propre =
+        racineDossiers() + TexteWin::trim(vcf < 0 ? ficheNonUtf8 : ficheNonUtf8.left(vcf)) + kSlash;
+    if (!ParcoursDossiers::lisible(ParcoursDossiers::octets(propre)) &&
+        ParcoursDossiers::lisible(ParcoursDossiers::octets(lu)))
+        return lu;
+    return propre;
+}
+
 QString DossiersClients::ficheClient(const QString& clientAffiche) const {
     return racineFiches() + NomClient::NomStocke(clientAffiche) + QStringLiteral(".vcf");
 }
 
-void DossiersClients::CreeRepClient(const QString& clientChoisi) const {
+void DossiersClients::CreeRepClient(const QString& clientChoisi,
+                                    const QString& ficheNonUtf8) const {
     if (!NomClient::RefusClient(clientChoisi).isEmpty())
         return;
-    QDir().mkdir(dossierClient(clientChoisi));
+    cree(dossierClient(clientChoisi, ficheNonUtf8));
 }
 
-void DossiersClients::CreeRepDossier(const QString& clientChoisi,
-                                     const QString& dossierChoisi) const {
+void DossiersClients::CreeRepDossier(const QString& clientChoisi, const QString& dossierChoisi,
+                                     const QString& ficheNonUtf8) const {
     if (!NomClient::RefusClient(clientChoisi).isEmpty() ||
         !NomClient::RefusDossier(dossierChoisi).isEmpty() || dossierChoisi.isEmpty())
         return;
-    QDir().mkdir(dossierClient(clientChoisi) + dossierChoisi);
+    cree(dossierClient(clientChoisi, ficheNonUtf8) + dossierChoisi);
 }

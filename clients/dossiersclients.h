@@ -17,13 +17,21 @@ class DossiersClients {
     // The client's folder with a trailing "/": the stored name without its outer blanks; the
     // client-folders folder itself for an empty name.
     QString dossierClient(const QString& clientAffiche) const;
+    // The folder of a client whose card file's name is not UTF-8 (`ficheNonUtf8`, that name as
+    // ListeClients::fichierNonUtf8 gives it): named after the card's own stored name, bytes and
+    // all, as the Windows program named both. A folder named after the name as read is taken
+    // instead only where it alone exists, so that what it holds stays found. With no such card
+    // name, dossierClient(clientAffiche).
+    QString dossierClient(const QString& clientAffiche, const QString& ficheNonUtf8) const;
     // The client's card file: the stored name as it is, with ".vcf".
     QString ficheClient(const QString& clientAffiche) const;
 
     // Each makes one folder level; the folder above must exist. Failures are ignored, and a
     // name refused by NomClient makes nothing.
-    void CreeRepClient(const QString& clientChoisi) const;
-    void CreeRepDossier(const QString& clientChoisi, const QString& dossierChoisi) const;
+    // `ficheNonUtf8` as for dossierClient.
+    void CreeRepClient(const QString& clientChoisi, const QString& ficheNonUtf8 = QString()) const;
+    void CreeRepDossier(const QString& clientChoisi, const QString& dossierChoisi,
+                        const QString& ficheNonUtf8 = QString()) const;
 
   private:
     QString repDocuments_;

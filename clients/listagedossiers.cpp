@@ -12,22 +12,6 @@ namespace {
 
 const QString kNomListage = QStringLiteral("~varnotek.tmp");
 
-// A relative path of bytes as the user reads it, name by name: one name that is not UTF-8
-// leaves the others as they are.
-QString texteDuChemin(const QByteArray& octets) {
-    QString texte;
-    texte.reserve(octets.size());
-    qsizetype debut = 0;
-    for (;;) {
-        const qsizetype barre = octets.indexOf('/', debut);
-        texte += ParcoursDossiers::texte(octets.mid(debut, barre < 0 ? -1 : barre - debut));
-        if (barre < 0)
-            return texte;
-        texte += QLatin1Char('/');
-        debut = barre + 1;
-    }
-}
-
 } // namespace
 
 QString ListageDossiers::fichierListage() {
@@ -171,7 +155,7 @@ std::vector<ListageDossiers::Entree> ListageDossiers::AffDir(const QString& doss
     for (const QByteArray& chemin : chemins) {
         if (chemin.startsWith(prefixe) && chemin.size() > prefixe.size()) {
             QByteArray relatif = chemin.mid(prefixe.size());
-            list1.push_back({texteDuChemin(relatif), std::move(relatif)});
+            list1.push_back({ParcoursDossiers::texteDuChemin(relatif), std::move(relatif)});
         }
     }
     ordonne(list1);

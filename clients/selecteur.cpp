@@ -556,12 +556,13 @@ void Selecteur::ValideChoix() {
     case FichierVcard::ResultatStub::Existante:
         break;
     }
-    dossiers.CreeRepClient(client);
+    const QString ficheNonUtf8 = File1_.fichierNonUtf8(client);
+    dossiers.CreeRepClient(client, ficheNonUtf8);
     QCoreApplication::processEvents();
     rafraichitDir1();
     // A listed folder whose name is not UTF-8 is there already, under its own name.
     if (action != 2 && selection.NomRepDossier.isEmpty()) {
-        dossiers.CreeRepDossier(client, dossier);
+        dossiers.CreeRepDossier(client, dossier, ficheNonUtf8);
         QCoreApplication::processEvents();
         rafraichitDir1();
     }
@@ -644,7 +645,9 @@ int Selecteur::hauteurEntete() const {
 
 QString Selecteur::cheminClient(const QString& client) const {
     const Parametres& p = module_.parametres;
-    return DossiersClients(p.RepDocuments, p.RepDossiers, p.RepFiches).dossierClient(client);
+    // A card whose name is not UTF-8 leads to the folder of the same bytes.
+    return DossiersClients(p.RepDocuments, p.RepDossiers, p.RepFiches)
+        .dossierClient(client, File1_.fichierNonUtf8(client));
 }
 
 QString Selecteur::ficheClient(const QString& client) const {

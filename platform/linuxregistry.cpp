@@ -3,7 +3,10 @@
 #include "platform/desktopapps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 bool samePath(const QString& a, const QString& b) {
@@ -35,6 +38,15 @@ QString LinuxRegistry::autostartFolder() {
 
 std::optional<QString> LinuxRegistry::regRead(const QString& path) const {
     if (samePath(path, RegistryPaths::kPersonal)) {
+        // Qt reads the desktop's user-folders file with an open that waits on a named pipe:
+        // only a regular file (or none) is left to it. Anything else there names no folder,
+        // and the documents folder is the default one.
+        const QByteArray userDirs = QFile::encodeName(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/user-dirs.dirs"));
+        struct stat info {};
+        if (::stat(userDirs.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return QDir::homePath() + QStringLiteral("/Documents");
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (documents.isEmpty())

@@ -180,6 +180,20 @@ QString ParcoursDossiers::texte(const QByteArray& nom) {
     return TextFile::decodeWindows1252(nom);
 }
 
+QString ParcoursDossiers::texteDuChemin(const QByteArray& octets) {
+    QString texte;
+    texte.reserve(octets.size());
+    qsizetype debut = 0;
+    for (;;) {
+        const qsizetype barre = octets.indexOf('/', debut);
+        texte += ParcoursDossiers::texte(octets.mid(debut, barre < 0 ? -1 : barre - debut));
+        if (barre < 0)
+            return texte;
+        texte += QLatin1Char('/');
+        debut = barre + 1;
+    }
+}
+
 QString ParcoursDossiers::chemin(const QByteArray& octets) {
     QString texte;
     texte.reserve(octets.size());

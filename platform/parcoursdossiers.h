@@ -42,6 +42,9 @@ class ParcoursDossiers {
     // A name as the user reads it: UTF-8, or Windows-1252 for a name that is not UTF-8 (names
     // brought over from Windows).
     static QString texte(const QByteArray& nom);
+    // A path of bytes as the user reads it, name by name: one name that is not UTF-8 leaves
+    // the others as they are. For a path carried by chemin(), texteDuChemin(octets(chemin)).
+    static QString texteDuChemin(const QByteArray& octets);
     // A path in the file system's bytes, as text that gives back those very bytes: UTF-8 as it
     // reads, each byte that is not part of UTF-8 carried as a lone surrogate (U+DC80 to
     // U+DCFF), which no typed or read text holds. For paths handed on, never for showing.

@@ -160,6 +160,29 @@ std::optional<QStringList> TextFile::readLines(const QString& path, qint64 maxBy
     return lines;
 }
 
+std::optional<QStringList> TextFile::readLinesAnyEnd(const QString& path, qint64 maxBytes) {
+    const auto bytes = readBytes(path, maxBytes);
+    if (!bytes)
+        return std::nullopt;
+    QByteArrayView content(*bytes);
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines << decodeLine(content.sliced(start, i - start).toByteArray());
+        if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < content.size())
+        lines << decodeLine(content.sliced(start).toByteArray());
+    return lines;
+}
+
 QByteArray TextFile::encodeLines(const QStringList& lines) {
     QByteArray out;
     for (const QString& line : lines) {

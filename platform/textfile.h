@@ -23,6 +23,10 @@ class TextFile {
     static std::optional<QString> read(const QString& path, qint64 maxBytes = kMaxBytes);
     // The file's lines without their line ends (CR LF or LF); a final line end adds no empty line.
     static std::optional<QStringList> readLines(const QString& path, qint64 maxBytes = kMaxBytes);
+    // The same, a CR alone ending a line too, as the Windows program's line reader took it:
+    // files saved by programs that end lines so (old Mac ones) read line by line.
+    static std::optional<QStringList> readLinesAnyEnd(const QString& path,
+                                                      qint64 maxBytes = kMaxBytes);
     // True when the path names a regular file that can be opened for reading.
     static bool isReadableFile(const QString& path);
 

@@ -1,13 +1,31 @@
 #include "platform/wavsound.h"
 
+#include "platform/descripteur.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 const QString kPlayerModule = QStringLiteral("varnotek_son.so");
+
+// The module opened without waiting, when it is a regular file: the loader's own open would
+// block for good on a named pipe put in its place. Loading it through this descriptor then
+// reads the very file checked.
+Descripteur ouvreModule(const QString& module) {
+    Descripteur fd(::open(QFile::encodeName(module).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return Descripteur();
+    return fd;
 }
+} // namespace
 
 WavSound::WavSound(QString path, QString playerModule)
     : path_(std::move(path)), playerModule_(std::move(playerModule)) {}
@@ -29,7 +47,13 @@ void WavSound::play() {
             playerModule_.isEmpty()
                 ? QDir(QCoreApplication::applicationDirPath()).filePath(kPlayerModule)
                 : playerModule_;
-        QLibrary library(module);
+        const Descripteur fd = ouvreModule(module);
+        if (!fd.valid())
+            return;
+        QLibrary library(QStringLiteral("/proc/self/fd/%1").arg(fd.get()));
+        // Without /proc, by its name: it was a regular file an instant ago.
+        if (!library.load())
+            library.setFileName(module);
         using Create = void* (*)(const char*);
         const auto create = reinterpret_cast<Create>(library.resolve("varnotek_son_creer"));
         play_ = reinterpret_cast<Play>(library.resolve("varnotek_son_jouer"));

@@ -4,6 +4,7 @@
 #include "platform/winvalues.h"
 #include "quillet/hotequillet.h"
 #include "quillet/lignecommande.h"
+#include "widgets/boitevaleur.h"
 #include "widgets/placecadre.h"
 #include "widgets/twips.h"
 

@@ -7,6 +7,11 @@
 // then by another ";" and its left, in twips; the whole may stand within double quotes.
 class LigneCommande {
   public:
+    // The line as the program received it: its arguments (after the program's name) joined by
+    // single blanks, each keeping its bytes, so that a path whose name is not UTF-8 still names
+    // its very file (see ParcoursDossiers::chemin).
+    static QString depuisArguments(int argc, const char* const* argv);
+
     // Cuts the line. A line that is empty once trimmed and rid of its opening quote names no card.
     static LigneCommande analyse(const QString& ligne);
 

@@ -1,9 +1,9 @@
 #include "platform/qtdialogs.h"
 #include "platform/traductionsqt.h"
 #include "quillet/demarragequillet.h"
+#include "quillet/lignecommande.h"
 
 #include <QApplication>
-#include <QStringList>
 
 #include <csignal>
 
@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
 
     QtDialogs dialogues;
     DemarrageQuillet quillet(dialogues);
-    // The command line is the arguments joined by single blanks, as the program received it.
-    quillet.AfficheFicheAutonome(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    // The command line is the arguments joined by single blanks, as the program received it
+    // (less the toolkit's own options, which the application took out of argv).
+    quillet.AfficheFicheAutonome(LigneCommande::depuisArguments(argc, argv));
     // Closing the window, by its title bar or after a save, ends the program.
     return app.exec();
 }

@@ -19,12 +19,34 @@ QString JournalTemps::enTete() {
 
 namespace {
 
-// Tabs and line breaks separate the log's fields and records: in a name (a folder made by
-// another program may hold them) each becomes a blank, so that a record stays one line of five
-// fields.
+// What separates the log's fields and records for the tools that read it: the tab, and every
+// character that some of them take as a line end (CR and LF; the vertical tab, the form feed,
+// the file, group and record separators, NEL and the Unicode line and paragraph separators,
+// which line-splitting tools such as Python's also break at).
+bool separe(QChar c) {
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// In a name (a folder made by another program may hold them) each becomes a blank, so that a
+// record stays one line of five fields.
 QString champ(QString texte) {
     for (QChar& c : texte) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        if (separe(c))
             c = QLatin1Char(' ');
     }
     return texte;

@@ -1,6 +1,7 @@
 #include "widgets/selectiontexte.h"
 
 #include "platform/textewin.h"
+#include "widgets/boitevaleur.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -48,7 +49,11 @@ void SelectionTexte::applique(QString& champActif) {
 void SelectionTexte::applique(QWidget* controle, QString& champActif) {
     if (!controle)
         return;
-    if (auto* ligne = qobject_cast<QLineEdit*>(controle)) {
+    if (auto* boite = qobject_cast<BoiteValeur*>(controle)) {
+        // The whole value is trimmed, the part the box sets aside included.
+        boite->rogne();
+        boite->selectAll();
+    } else if (auto* ligne = qobject_cast<QLineEdit*>(controle)) {
         const QString texte = TexteWin::trim(ligne->text());
         if (texte != ligne->text())
             ligne->setText(texte);

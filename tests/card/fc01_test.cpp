@@ -88,6 +88,36 @@ TEST_F(Fc01Varnotek, ChargementRemplitLes28BoitesEtPlaceLaFenetre) {
     EXPECT_TRUE(w->findChild<Panneau3D*>("Infos")->caption().isEmpty());
 }
 
+// A card with values of 500,000 characters (the reader takes cards up to 8 MB): no box holds
+// more than its line edit can lay out at every paint without freezing the window, and the
+// focus, End, a typed letter and Save work on the whole value; the value left alone is saved
+// whole.
+TEST_F(Fc01Varnotek, ValeursTresLonguesEntieresSansFigerLesBoites) {
+    const QString longue(500000, QLatin1Char('a'));
+    const QString autre(500000, QLatin1Char('b'));
+    ASSERT_TRUE(TextFile::writeLines(
+        env_.file("Nomfamille,Prenom.vcf"),
+        {"BEGIN:VCARD", "N:Long;Valeur;;", "SPOUSE:" + autre, "CHILDREN:" + longue, "END:VCARD"}));
+    Fc01* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    for (const char* nom : {"SPOUSEtxt", "CHILDRENtxt"})
+        EXPECT_LE(w->findChild<QLineEdit*>(nom)->text().size(), 65535) << nom;
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* boite = w->findChild<QLineEdit*>("CHILDRENtxt");
+    boite->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shell_.etatFiche.ChampActif, "CHILDRENtxt");
+    QTest::keyClick(boite, Qt::Key_End);
+    QTest::keyClicks(boite, "Z");
+    clique(w, "Command2");
+    videEvenements();
+    ChampsFiche relue;
+    ASSERT_EQ(FichierVcard::LitFiche(env_.file("Nomfamille,Prenom.vcf"), relue, Dialecte::Varnotek),
+              FichierVcard::Lecture::Lue);
+    EXPECT_TRUE(relue.CHILDREN == longue + "Z");
+    EXPECT_TRUE(relue.SPOUSE == autre);
+}
+
 TEST_F(Fc01Varnotek, FicheIlisibleDonneUneFicheVideEtLeDitDansInfos) {
     Fc01* w = ouvre();
     ASSERT_NE(w, nullptr);

@@ -278,6 +278,9 @@ TEST(FichierVcardLecture, ReadsEachCaseInBothDialects) {
          fiche({{&C::NOM, "Étude"}, {&C::PRENOM1, "Jérôme"}}),
          fiche({{&C::NOM, "Étude"}, {&C::PRENOM1, "Jérôme"}})},
         {"more than 100 lines", longueCarte(), longue, longue},
+        {"lines ending with CR alone", "BEGIN:VCARD\rVERSION:2.1\rN:Dupont;Jean\rEND:VCARD\r",
+         fiche({{&C::NOM, "Dupont"}, {&C::PRENOM1, "Jean"}}),
+         fiche({{&C::NOM, "Dupont"}, {&C::PRENOM1, "Jean"}})},
     };
 
     TempEnv env;

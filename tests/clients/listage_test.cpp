@@ -1,6 +1,7 @@
 // The folder listing and the tree built from it, without a window.
 #include "clients/arbredossiers.h"
 #include "clients/listagedossiers.h"
+#include "platform/parcoursdossiers.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
 
@@ -173,6 +174,18 @@ TEST(ArbreDossiers, EveryFolderHangsUnderItsOwnParent) {
     EXPECT_EQ(arbre.dossierDe(0), u("/d/~dossiers/Dupont,Jean/"));
     EXPECT_EQ(arbre.dossierDe(6), u("/d/~dossiers/Dupont,Jean/Litige/Annexes/Y"));
     EXPECT_EQ(arbre.dossierDe(7), QString());
+}
+
+// A client folder and a matter folder whose names are not UTF-8: the root reads as the user
+// reads it, and the scan goes to the matter folder's own bytes.
+TEST(ArbreDossiers, NamesThatAreNotUtf8ShowAsReadAndScanTheirOwnBytes) {
+    const ArbreDossiers arbre(ParcoursDossiers::chemin("/d/~dossiers/Dupont,J\xe9"
+                                                       "an/"),
+                              u("Café"), ParcoursDossiers::chemin("Caf\xe9"));
+    EXPECT_EQ(arbre.noeuds().front().texte, u("Dupont,Jéan"));
+    EXPECT_EQ(ParcoursDossiers::octets(arbre.dossierAScanner()),
+              QByteArray("/d/~dossiers/Dupont,J\xe9"
+                         "an/Caf\xe9"));
 }
 
 TEST(ArbreDossiers, MatterModeHangsTheListingUnderTheMatter) {

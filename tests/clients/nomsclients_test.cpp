@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -201,6 +204,37 @@ TEST(DossiersClients, ClientAndMatterFoldersAndPaths) {
     noms.sort();
     EXPECT_EQ(noms, QStringList({u("Contrat bail"), u("appel")}));
     EXPECT_FALSE(ParcoursDossiers::nomsDesDossiers(dossiers.dossierClient(u("Absent X"))));
+}
+
+// A client whose card file's name is not UTF-8: its folder is the folder of the card's bytes,
+// made so when missing, unless only a folder under the name as read exists.
+TEST(DossiersClients, ACardNameThatIsNotUtf8LeadsToTheFolderOfItsBytes) {
+    TempEnv env;
+    const QString docs = env.file(u("docs"));
+    ASSERT_TRUE(env.makeFolder(u("docs/~dossiers")));
+    const DossiersClients dossiers(docs, u("~dossiers"), u("~fiches"));
+    const QString fiche = ParcoursDossiers::chemin("Dupont,J\xe9"
+                                                   "an.VCF");
+    const QByteArray octets = QFile::encodeName(docs) + "/~dossiers/Dupont,J\xe9"
+                                                        "an/";
+    const QString lu = docs + u("/~dossiers/Dupont,Jéan/");
+    const QString client = u("Dupont Jéan");
+
+    EXPECT_EQ(dossiers.dossierClient(client, QString()), lu);
+    EXPECT_EQ(dossiers.dossierClient(u(""), fiche), docs + u("/~dossiers/"));
+    // Neither exists: the card's bytes, and that folder is the one made.
+    EXPECT_EQ(ParcoursDossiers::octets(dossiers.dossierClient(client, fiche)), octets);
+    dossiers.CreeRepClient(client, fiche);
+    dossiers.CreeRepDossier(client, u("Bail"), fiche);
+    EXPECT_EQ(::access((octets + "Bail").constData(), F_OK), 0);
+    EXPECT_FALSE(QFileInfo::exists(lu));
+    // Both exist: the card's bytes still.
+    ASSERT_TRUE(QDir().mkdir(lu));
+    EXPECT_EQ(ParcoursDossiers::octets(dossiers.dossierClient(client, fiche)), octets);
+    // Only the one under the name read: that one, with what it holds.
+    ASSERT_EQ(::rmdir((octets + "Bail").constData()), 0);
+    ASSERT_EQ(::rmdir(octets.constData()), 0);
+    EXPECT_EQ(dossiers.dossierClient(client, fiche), lu);
 }
 
 } // namespace

@@ -13,8 +13,11 @@
 #include "support/fauxav02.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
+#include "timelog/chrono.h"
+#include "timelog/journaltemps.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/outline.h"
 #include "widgets/panneau3d.h"
 
 #include <QAbstractItemView>
@@ -30,6 +33,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -58,6 +62,21 @@ QStringList textes(const QComboBox* combo) {
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
     return out;
+}
+
+// The browser's tree as shown: one line a node, two blanks of indent a level.
+QStringList arbreDe(const QWidget& navigateur) {
+    QStringList lignes;
+    const auto* outline = navigateur.findChild<const Outline*>(u("Outline1"));
+    if (!outline)
+        return lignes;
+    for (QTreeWidgetItemIterator it(const_cast<Outline*>(outline)); *it; ++it) {
+        int profondeur = 0;
+        for (auto* p = (*it)->parent(); p; p = p->parent())
+            ++profondeur;
+        lignes << QString(profondeur * 2, QLatin1Char(' ')) + (*it)->text(0);
+    }
+    return lignes;
 }
 
 // The parts of the main window that the selector dresses, as the main window offers them: its
@@ -661,6 +680,80 @@ TEST_F(SelecteurTest, MatterWhoseNameIsNotUtf8AddressesThatVeryFolder) {
     EXPECT_TRUE(s.NomRepDossier.isEmpty());
     // The temporary folder cannot take away a name that is not UTF-8.
     EXPECT_EQ(::rmdir((client + "Caf\xe9").constData()), 0);
+}
+
+// A client whose card and folder names are not UTF-8 (brought from Windows): the card's bytes
+// lead to the folder's. Choosing the client lists the matters of that very folder, OK makes no
+// second folder under the name read, the stopwatch's log goes into that folder and the browser
+// shows it, as the user reads its name.
+TEST_F(SelecteurTest, ClientWhoseCardAndFolderAreNotUtf8LeadsToThatVeryFolder) {
+    const QByteArray client = QFile::encodeName(docs + u("/~dossiers/")) + "Dupont,J\xe9"
+                                                                           "an";
+    const QByteArray carte = QFile::encodeName(docs + u("/~fiches/")) + "Dupont,J\xe9"
+                                                                        "an.vcf";
+    ASSERT_EQ(::mkdir(client.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((client + "/Litige").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((client + "/Litige/Pi\xe8"
+                                "ces")
+                          .constData(),
+                      0700),
+              0);
+    for (const QByteArray& fichier : {carte, client + "/Lettre.txt"}) {
+        const int fd = ::open(fichier.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    // A new client's stub makes the list read again.
+    clic(u("Lance(2)"));
+    QTest::keyClicks(combo1()->lineEdit(), u("Neuf Client"));
+    clic(u("SSCommand3"));
+
+    clic(u("Lance(1)"));
+    choisit(combo1(), u("Dupont Jéan"));
+    EXPECT_EQ(textes(combo2()), QStringList({u("Litige"), Selecteur::kNouveauDossier}));
+    choisit(combo2(), u("Litige"));
+    clic(u("SSCommand3"));
+    const SelectionEnCours& s = shell.selectionEnCours;
+    EXPECT_EQ(ParcoursDossiers::octets(s.CheminClient), client + "/");
+    // No folder under the name read.
+    const auto entrees = ParcoursDossiers::entrees(docs + u("/~dossiers"));
+    ASSERT_TRUE(entrees);
+    std::vector<QByteArray> noms;
+    for (const auto& e : *entrees)
+        noms.push_back(e.nom);
+    std::vector<QByteArray> attendus{"Dupont,J\xe9"
+                                     "an",
+                                     "Dupont,Jean", "Neuf,Client"};
+    std::sort(noms.begin(), noms.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(noms, attendus);
+
+    const Chrono chrono(s.ClientChoisi, s.DossierChoisi, s.CheminClient,
+                        QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3)));
+    ASSERT_TRUE(JournalTemps::enregistre(chrono, QDateTime(QDate(2011, 12, 13), QTime(10, 20))));
+    const auto journal =
+        TextFile::readBytes(ParcoursDossiers::chemin(client + "/Temps_Pass\xc3\xa9s.prn"));
+    ASSERT_TRUE(journal);
+    EXPECT_TRUE(journal->endsWith("Dupont J\xc3\xa9"
+                                  "an\tLitige\t13/12/2011\t09:05:03\t01:14:57\r\n"));
+
+    Av03 navigateur(shell);
+    EXPECT_EQ(arbreDe(navigateur), QStringList({u("Dupont,Jéan"), u("  Litige"), u("    Pièces")}));
+    auto* file1 = navigateur.findChild<QListWidget*>(u("File1"));
+    ASSERT_TRUE(file1);
+    QStringList documents;
+    for (int i = 0; i < file1->count(); ++i)
+        documents << file1->item(i)->text();
+    EXPECT_EQ(documents, QStringList({u("Lettre.txt"), u("Temps_Passés.prn")}));
+
+    // The temporary folder cannot take away names that are not UTF-8.
+    for (const QByteArray& fichier :
+         {carte, client + "/Lettre.txt", client + "/Temps_Pass\xc3\xa9s.prn"})
+        EXPECT_EQ(::unlink(fichier.constData()), 0) << fichier.constData();
+    for (const char* dossier : {"/Litige/Pi\xe8"
+                                "ces",
+                                "/Litige", ""})
+        EXPECT_EQ(::rmdir((client + dossier).constData()), 0) << dossier;
 }
 
 TEST_F(SelecteurTest, TypedLineBreaksAndTabsAreRefusedListedOnesTaken) {

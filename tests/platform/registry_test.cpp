@@ -1,10 +1,13 @@
 #include "platform/linuxregistry.h"
 #include "support/tableregistry.h"
 #include "support/tempenv.h"
+#include "support/tubebloquant.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +60,26 @@ TEST(LinuxRegistry, PersonalFollowsTheUserFolders) {
     dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n");
     dirs.close();
     EXPECT_EQ(registry.regRead(RegistryPaths::kPersonal), env.file("Mes documents"));
+}
+
+// A named pipe (or a folder) in the user-folders file's place is never read, which would stop
+// the program before its window: the documents folder is then the default one, at once.
+TEST(LinuxRegistry, PersonalWithAUserFoldersFileThatIsNoFile) {
+    TempEnv env;
+    ScopedEnv home("HOME", env.path().toUtf8());
+    ScopedEnv config("XDG_CONFIG_HOME", env.file("config").toUtf8());
+    const LinuxRegistry registry;
+    ASSERT_TRUE(env.makeFolder("config"));
+    const QByteArray tube = QFile::encodeName(env.file("config/user-dirs.dirs"));
+    ASSERT_EQ(mkfifo(tube.constData(), 0600), 0);
+    std::optional<QString> documents;
+    EXPECT_TRUE(finitSansAttendreLeTube(
+        tube, [&] { documents = registry.regRead(RegistryPaths::kPersonal); }));
+    EXPECT_EQ(documents, env.file("Documents"));
+
+    ASSERT_EQ(::unlink(tube.constData()), 0);
+    ASSERT_TRUE(env.makeFolder("config/user-dirs.dirs"));
+    EXPECT_EQ(registry.regRead(RegistryPaths::kPersonal), env.file("Documents"));
 }
 
 TEST(LinuxRegistry, StartupIsTheAutostartFolder) {

@@ -70,7 +70,23 @@ TEST(TextFile, ReadsLinesWithEitherLineEnd) {
         const auto lines = TextFile::readLines(path);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(TextFile::readLinesAnyEnd(path), c.lines) << c.bytes.toStdString();
     }
+    // A CR alone ends a line too for the reader of any line end; each line keeps its own
+    // encoding.
+    const Case crAlone[] = {
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"\xef\xbb\xbf"
+         "caf\xc3\xa9\rcaf\xe9",
+         {QStringLiteral("café"), QStringLiteral("café")}},
+    };
+    for (const Case& c : crAlone) {
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(TextFile::readLinesAnyEnd(path), c.lines) << c.bytes.toStdString();
+    }
+    EXPECT_FALSE(TextFile::readLinesAnyEnd(env.file("missing.txt")).has_value());
     EXPECT_FALSE(TextFile::readLines(env.file("missing.txt")).has_value());
     EXPECT_FALSE(TextFile::read(env.file("missing.txt")).has_value());
 }

@@ -1,5 +1,6 @@
 #include "platform/wavsound.h"
 #include "support/tempenv.h"
+#include "support/tubebloquant.h"
 
 #include <QFile>
 #include <QTest>
@@ -74,5 +75,24 @@ TEST(WavSound, OnlyARegularFileIsPlayed) {
         WavSound sound(chemin, QStringLiteral(VARNOTEK_SON_MODULE));
         sound.play();
         EXPECT_FALSE(sound.hasPlayer()) << chemin.toStdString();
+    }
+}
+
+// A named pipe (or a folder) in the player module's place is never loaded: the loader would
+// wait on the pipe for good, and the slide that plays the sound with it.
+TEST(WavSound, OnlyARegularFileIsLoadedAsThePlayer) {
+    TempEnv env;
+    QFile file(env.file("slide.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(silentWav());
+    file.close();
+    const QByteArray tube = QFile::encodeName(env.file("varnotek_son.so"));
+    ASSERT_EQ(mkfifo(tube.constData(), 0600), 0);
+    ASSERT_TRUE(env.makeFolder("dossier.so"));
+    for (const QString& module : {env.file("varnotek_son.so"), env.file("dossier.so")}) {
+        WavSound sound(env.file("slide.wav"), module);
+        EXPECT_TRUE(finitSansAttendreLeTube(tube, [&sound] { sound.play(); }))
+            << module.toStdString();
+        EXPECT_FALSE(sound.hasPlayer()) << module.toStdString();
     }
 }

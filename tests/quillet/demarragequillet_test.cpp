@@ -1,8 +1,10 @@
 #include "card/fc01.h"
 #include "card/fichiervcard.h"
 #include "platform/dialogs.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/textfile.h"
 #include "quillet/demarragequillet.h"
+#include "quillet/lignecommande.h"
 #include "support/dialoguesnotes.h"
 #include "support/tempenv.h"
 #include "widgets/panneau3d.h"
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,6 +183,56 @@ TEST(DemarrageQuillet, PeripheriqueOuTubeCommeCarteEstIlisible) {
         w.close();
     }
     EXPECT_FALSE(QFileInfo(tube).isFile());
+}
+
+// A card whose file name is not UTF-8 (brought from Windows), named on the command line by its
+// bytes: Quillet reads that very file and its Save writes it, no file under another name; a
+// name that cannot be read is told as the user reads it.
+TEST(DemarrageQuillet, CarteDontLeNomNEstPasUtf8LueEtEnregistreeSousSonNom) {
+    TempEnv env;
+    const QByteArray dossier = QFile::encodeName(env.path());
+    const QByteArray carte = dossier + "/Dupont,J\xe9"
+                                       "an.vcf";
+    {
+        const QByteArray contenu = "BEGIN:VCARD\r\nN:Dupont;J\xe9"
+                                   "an;;\r\nEND:VCARD\r\n";
+        const int fd = ::open(carte.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, contenu.constData(), static_cast<size_t>(contenu.size())),
+                  contenu.size());
+        ::close(fd);
+    }
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    const char* arguments[] = {"quillet", carte.constData()};
+    q.AfficheFicheAutonome(LigneCommande::depuisArguments(2, arguments));
+    Fc01& w = q.fenetre();
+    EXPECT_EQ(w.findChild<QLineEdit*>("PRENOM1txt")->text(), QString::fromUtf8("Jéan"));
+    EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().isEmpty());
+    w.findChild<QLineEdit*>("EMAIL1txt")->setText("a@b.fr");
+    QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(dialogues.messages.isEmpty());
+    EXPECT_EQ(TextFile::readBytes(ParcoursDossiers::chemin(carte)),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;J\xc3\xa9"
+              "an;;\r\nEMAIL:a@b.fr\r\n"
+              "END:VCARD\r\n");
+    const auto entrees = ParcoursDossiers::entrees(dossier);
+    ASSERT_TRUE(entrees);
+    ASSERT_EQ(entrees->size(), 1u);
+    EXPECT_EQ(entrees->front().nom, "Dupont,J\xe9"
+                                    "an.vcf");
+    // The temporary folder cannot take away a name that is not UTF-8.
+    EXPECT_EQ(::unlink(carte.constData()), 0);
+
+    DemarrageQuillet absente(dialogues);
+    const QByteArray perdue = dossier + "/Perdu,J\xe9"
+                                        "an.vcf";
+    const char* autres[] = {"quillet", perdue.constData()};
+    absente.AfficheFicheAutonome(LigneCommande::depuisArguments(2, autres));
+    EXPECT_TRUE(absente.fenetre().findChild<Panneau3D*>("Infos")->caption().endsWith(
+        QString::fromUtf8("/Perdu,Jéan.vcf")));
+    absente.fenetre().close();
 }
 
 TEST(DemarrageQuillet, MenuEditionCollerColle) {

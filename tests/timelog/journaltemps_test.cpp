@@ -82,6 +82,13 @@ TEST(JournalTemps, TabulationsEtSautsDeLigneDesNomsDeviennentDesBlancs) {
         {"Dupont Jean", "Contrat\r\nbail\r", "Dupont Jean\tContrat  bail "},
         {"Dupont\tJean", "\tBail", "Dupont Jean\t Bail"},
         {"Dupont\rJean", "", "Dupont Jean\t"},
+        // Line ends of other kinds, at which line-splitting tools break a record as well.
+        {"Dupont\u2028Jean", "Contrat\u2029bail\u0085", "Dupont Jean\tContrat bail "},
+        {"Dupont\vJean\f",
+         "a\x1c"
+         "b\x1d"
+         "c\x1e",
+         "Dupont Jean \ta b c "},
     };
     for (const auto& c : cas) {
         const Chrono chrono(c.client, c.dossier, "/x/", instant(2011, 12, 13, 9, 5, 3));
@@ -89,6 +96,21 @@ TEST(JournalTemps, TabulationsEtSautsDeLigneDesNomsDeviennentDesBlancs) {
                   QString(c.ecrits) + "\t13/12/2011\t09:05:03\t01:14:57")
             << c.dossier;
     }
+}
+
+// On disk, a record for a matter folder whose name holds every such character is one line of
+// five fields: apart from the tabs between the fields and the CR LF that ends it, its bytes
+// hold nothing that a tool reading the log by lines or by fields would break at.
+TEST(JournalTemps, UnEnregistrementResteUneLigneSurLeDisque) {
+    TempEnv env;
+    const QString dossier = env.path() + "/";
+    const QString matiere = QString::fromUtf8("a\tb\nc\vd\fe\rf\x1cg\x1dh\x1ei") + QChar(0x85) +
+                            QChar(0x2028) + QChar(0x2029) + "j";
+    const Chrono c("Dupont Jean", matiere, dossier, instant(2011, 12, 13, 9, 5, 3));
+    ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 10, 20, 0)));
+    const QByteArray octets = contenu(dossier + "Temps_Passés.prn");
+    const QByteArray ligne = octets.mid(octets.indexOf("\r\n") + 2);
+    EXPECT_EQ(ligne, "Dupont Jean\ta b c d e f g h i   j\t13/12/2011\t09:05:03\t01:14:57\r\n");
 }
 
 TEST(JournalTemps, ArretApresMinuitDonneLaDateDeLArretEtLaDureeVraie) {
