@@ -1,11 +1,16 @@
 #include "widgets/polices.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -159,6 +164,30 @@ void Polices::ajuste(QLabel* label) {
     while (plusPetite(police)) {
         label->setFont(police);
         if (tient(label))
+            return;
+    }
+}
+
+bool Polices::tient(const QAbstractButton* bouton) {
+    const bool option = qobject_cast<const QRadioButton*>(bouton) != nullptr;
+    if (!option && !qobject_cast<const QCheckBox*>(bouton))
+        return bouton->sizeHint().width() <= bouton->width();
+    QStyleOptionButton style;
+    style.initFrom(bouton);
+    style.text = bouton->text();
+    const QRect place = bouton->style()->subElementRect(
+        option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, bouton);
+    return bouton->fontMetrics().horizontalAdvance(bouton->text()) <= place.width();
+}
+
+void Polices::ajuste(QAbstractButton* bouton) {
+    charge();
+    if (!bouton || bouton->text().isEmpty() || tient(bouton))
+        return;
+    QFont police = bouton->font();
+    while (plusPetite(police)) {
+        bouton->setFont(police);
+        if (tient(bouton))
             return;
     }
 }
