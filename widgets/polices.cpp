@@ -156,18 +156,6 @@ QFont Polices::tahoma(int pixels) {
     return police;
 }
 
-void Polices::ajuste(QLabel* label) {
-    charge(); // the caption is measured in the face it will be drawn with
-    if (!label || label->text().isEmpty() || tient(label))
-        return;
-    QFont police = label->font();
-    while (plusPetite(police)) {
-        label->setFont(police);
-        if (tient(label))
-            return;
-    }
-}
-
 bool Polices::tient(const QAbstractButton* bouton) {
     const bool option = qobject_cast<const QRadioButton*>(bouton) != nullptr;
     if (!option && !qobject_cast<const QCheckBox*>(bouton))
@@ -180,14 +168,27 @@ bool Polices::tient(const QAbstractButton* bouton) {
     return bouton->fontMetrics().horizontalAdvance(bouton->text()) <= place.width();
 }
 
-void Polices::ajuste(QAbstractButton* bouton) {
-    charge();
-    if (!bouton || bouton->text().isEmpty() || tient(bouton))
+namespace {
+
+// Shrinks the control's face until its caption fits, as Polices::tient() tells.
+template <typename Controle> void retrecit(Controle* controle) {
+    Polices::charge(); // the caption is measured in the face it will be drawn with
+    if (!controle || controle->text().isEmpty() || Polices::tient(controle))
         return;
-    QFont police = bouton->font();
+    QFont police = controle->font();
     while (plusPetite(police)) {
-        bouton->setFont(police);
-        if (tient(bouton))
+        controle->setFont(police);
+        if (Polices::tient(controle))
             return;
     }
+}
+
+} // namespace
+
+void Polices::ajuste(QLabel* label) {
+    retrecit(label);
+}
+
+void Polices::ajuste(QAbstractButton* bouton) {
+    retrecit(bouton);
 }
