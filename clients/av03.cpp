@@ -16,8 +16,10 @@
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
 #include "widgets/curseurattente.h"
+#include "widgets/lignesentieres.h"
 #include "widgets/outline.h"
 #include "widgets/panneau3d.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>
@@ -69,8 +71,14 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
              dossierDuMode(shell).isEmpty() ? QString() : shell.selectionEnCours.NomRepDossier) {
     setObjectName(QStringLiteral("av03"));
     setWindowTitle(QStringLiteral("Varnotek"));
+    // The layout was drawn for an 8-point "MS Sans Serif": the tree, the list and the panel take
+    // it from the window, as in the other windows.
+    setFont(Polices::msSansSerif());
     cadre_ = new CadreArrime(this, [this] { shell_.EntreeAv03(); });
     construit();
+    // Where the face is missing a wider one stands in: each caption then shrinks to its place.
+    for (QLabel* label : {Label1_, Label2_})
+        Polices::ajuste(label);
 
     // Right below the main window as it stands now, just beyond the right screen edge: the
     // activation slides it in.
@@ -119,6 +127,7 @@ void Av03::construit() {
     blanc.setColor(QPalette::Base, Qt::white);
     File1_->setPalette(blanc);
     File1_->viewport()->setCursor(Artwork::pointer());
+    File1_->setItemDelegate(new LignesEntieres(File1_));
     connect(File1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { OuvreDocument(item, false); });
     connect(File1_, &QListWidget::itemDoubleClicked, this,
@@ -167,9 +176,7 @@ void Av03::construit() {
     alerte.setColor(QPalette::Window, QColor(255, 255, 225));
     alerte.setColor(QPalette::WindowText, kRougeFonce);
     Message_->setPalette(alerte);
-    QFont gras = Message_->font();
-    gras.setBold(true);
-    Message_->setFont(gras);
+    Message_->setFont(Polices::gras(Message_->font()));
     Message_->hide();
     // The close box overlaps the tree's frame: it stays on top, where it can be clicked.
     Picture2_->raise();

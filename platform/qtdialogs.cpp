@@ -1,11 +1,16 @@
 #include "platform/qtdialogs.h"
 
+#include "platform/listefichiersfrancaise.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileSystemModel>
+#include <QGridLayout>
 #include <QMessageBox>
-#include <QSortFilterProxyModel>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,37 +32,26 @@ bool asksForProgram(const QString& filter) {
     return parts[1].trimmed().compare(QStringLiteral("*.exe"), Qt::CaseInsensitive) == 0;
 }
 
-// Folders and the files the user may run. The file model's own permission filter cannot say
-// "executable only", so the dialog's list goes through this.
-class ProgramsOnly : public QSortFilterProxyModel {
-  public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-  protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!files)
-            return true;
-        const QModelIndex index = files->index(row, 0, parent);
-        return files->isDir(index) || files->fileInfo(index).isExecutable();
-    }
-};
-
 std::optional<QString> run(QWidget* parent, const Dialogs::FileRequest& request, bool save) {
     const QString filter = Dialogs::qtFilter(request.filter);
     QFileDialog dialog(parent, request.title, startPath(request), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!save && asksForProgram(request.filter)) {
+    const bool program = !save && asksForProgram(request.filter);
+    if (program) {
         // The caption stays "Exécutable (*.exe)" while the list shows every executable file:
         // Qt matches the last parentheses, which the hidden details leave out of the caption.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilter(filter + QStringLiteral(" (*)"));
-        dialog.setProxyModel(new ProgramsOnly(&dialog));
     } else {
         dialog.setDefaultSuffix(request.defaultExtension);
     }
+    // Qt's own dialog (a desktop's dialog speaks the session's language throughout): its words
+    // come from the French catalogue, its sizes, dates and order from a French list.
+    const QLocale french(QLocale::French, QLocale::France);
+    dialog.setLocale(french);
+    dialog.setProxyModel(new ListeFichiersFrancaise(french, program, &dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -101,15 +95,38 @@ void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    box.exec();
+    showBox(box);
 }
 
 bool QtDialogs::ask(const QString& text, const QString& title) {
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return question(text, title, QMessageBox::Yes);
 }
 
 bool QtDialogs::askDefaultNo(const QString& text, const QString& title) {
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return question(text, title, QMessageBox::No);
+}
+
+bool QtDialogs::question(const QString& text, const QString& title, int defaultButton) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+    return showBox(box) == QMessageBox::Yes;
+}
+
+int QtDialogs::showBox(QMessageBox& box) {
+    // The window manager writes the title in its bar, beside its buttons, and cuts what does
+    // not fit there ("Constru… menus"). Qt widens a box for its title by a margin too small for
+    // a bar's bold face and buttons: the box keeps room for the title in bold and for four
+    // square buttons (the window's icon, minimise, maximise, close) with space around them.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * 2 * metrics.height();
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 3 / 4);
+    // Added last: the box builds its grid again when its icon or buttons change.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 
+class QMessageBox;
 class QWidget;
 
 // The dialogs shown with Qt's own file, colour and message dialogs.
@@ -17,5 +18,9 @@ class QtDialogs : public Dialogs {
     bool askDefaultNo(const QString& text, const QString& title) override;
 
   private:
+    bool question(const QString& text, const QString& title, int defaultButton);
+    // Shows the box, wide enough for its title, and returns the button pressed.
+    static int showBox(QMessageBox& box);
+
     QWidget* parent_;
 };

@@ -303,9 +303,15 @@ void Av98::ChgCoul() {
     Peinture::fond(SSTab1_, *couleur);
     for (int i = 0; i < SSTab1_->count(); ++i)
         Peinture::fond(SSTab1_->widget(i), *couleur);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame1_, Frame2_, Cprg_[0], Cprg_[1], Lanc_[0], Lanc_[1]})
-        Peinture::fond(w, *couleur);
+    for (QGroupBox* cadre : {Frame1_, Frame2_})
+        Peinture::fond(cadre, *couleur);
+    // The options take the colour too, but let the frame draw behind them: a style may shade
+    // a frame's inside, and options filled with the plain colour would then stand out from it
+    // as lighter boxes.
+    for (QRadioButton* option : {Cprg_[0], Cprg_[1], Lanc_[0], Lanc_[1]}) {
+        Peinture::fond(option, *couleur);
+        option->setAutoFillBackground(false);
+    }
 }
 
 void Av98::EnregistreParametres() {

@@ -15,6 +15,7 @@
 #include "widgets/cadrearrime.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
+#include "widgets/polices.h"
 #include "widgets/selectiontexte.h"
 #include "widgets/twips.h"
 
@@ -27,21 +28,13 @@
 #include <QRadioButton>
 
 namespace {
-QFont petitePolice() {
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSize(8);
-    return police;
-}
-
 const QString kNouveau = QStringLiteral("<Nouveau>");
 constexpr int kMaxOutils = 99;
 
-// A maroon label; the drawing's small dialog face unless a font is given.
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut,
-                  const QFont& police = petitePolice()) {
+// A maroon label in the window's face.
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut) {
     auto* label = new QLabel(texte, parent);
     label->setObjectName(QLatin1String(nom));
-    label->setFont(police);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
     label->setPalette(palette);
@@ -66,6 +59,9 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell) {
     setObjectName(QStringLiteral("av05"));
     setWindowTitle(QStringLiteral("Varnotek"));
+    // The layout was drawn for an 8-point "MS Sans Serif": the title band, the list and the
+    // editor take it from the window, as in the other windows.
+    setFont(Polices::msSansSerif());
     auto* cadre = new CadreArrime(this, [this] {
         ShellModule& s = shell_;
         s.SortieAv04();
@@ -84,10 +80,9 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     cadre->boiteFermeture(Fond_, 3450, 60, QPixmap::fromImage(Artwork::closePicture()),
                           Artwork::pointer(), [this] { FermeConstruction(); });
 
-    QFont grande(QStringLiteral("Tahoma"));
-    grande.setPointSizeF(9.75);
-    grande.setBold(true);
-    Label1_ = etiquette(Fond_, "Label1", QStringLiteral("Menu :"), 420, 510, grande);
+    Label1_ = etiquette(Fond_, "Label1", QStringLiteral("Menu :"), 420, 510);
+    Label1_->setFont(Polices::gras(Polices::tahoma(13))); // 9.75 points
+    Label1_->adjustSize();
 
     Combo1_ = new QComboBox(Fond_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -124,17 +119,12 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(types[static_cast<std::size_t>(i)], Champs_);
         option->setObjectName(QStringLiteral("Qtype(%1)").arg(i));
-        option->setFont(petitePolice());
         Twips::place(option, i == 0 ? 870 : 2100, 1060, 1155, 255);
         QPalette palette = option->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
         option->setPalette(palette);
         // The caption must fit the drawn width, whatever face stands in for the drawing's.
-        for (QFont police = option->font();
-             option->sizeHint().width() > option->width() && police.pointSize() > 6;) {
-            police.setPointSize(police.pointSize() - 1);
-            option->setFont(police);
-        }
+        Polices::ajuste(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { Qtype_Click(i); });
         Qtype_[static_cast<std::size_t>(i)] = option;
     }

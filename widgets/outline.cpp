@@ -1,5 +1,7 @@
 #include "widgets/outline.h"
 
+#include "widgets/lignesentieres.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidgetItemIterator>
@@ -10,6 +12,8 @@ Outline::Outline(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of text: the view then measures one row instead of every node.
     setUniformRowHeights(true);
+    // The pictures make the rows taller than the line; a face with tall accents may need more.
+    setItemDelegate(new LignesEntieres(this));
     setRootIsDecorated(false);
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { emit nodeClicked(item); });

@@ -1,11 +1,16 @@
 #include "widgets/polices.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -151,14 +156,39 @@ QFont Polices::tahoma(int pixels) {
     return police;
 }
 
-void Polices::ajuste(QLabel* label) {
-    charge(); // the caption is measured in the face it will be drawn with
-    if (!label || label->text().isEmpty() || tient(label))
+bool Polices::tient(const QAbstractButton* bouton) {
+    const bool option = qobject_cast<const QRadioButton*>(bouton) != nullptr;
+    if (!option && !qobject_cast<const QCheckBox*>(bouton))
+        return bouton->sizeHint().width() <= bouton->width();
+    QStyleOptionButton style;
+    style.initFrom(bouton);
+    style.text = bouton->text();
+    const QRect place = bouton->style()->subElementRect(
+        option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, bouton);
+    return bouton->fontMetrics().horizontalAdvance(bouton->text()) <= place.width();
+}
+
+namespace {
+
+// Shrinks the control's face until its caption fits, as Polices::tient() tells.
+template <typename Controle> void retrecit(Controle* controle) {
+    Polices::charge(); // the caption is measured in the face it will be drawn with
+    if (!controle || controle->text().isEmpty() || Polices::tient(controle))
         return;
-    QFont police = label->font();
+    QFont police = controle->font();
     while (plusPetite(police)) {
-        label->setFont(police);
-        if (tient(label))
+        controle->setFont(police);
+        if (Polices::tient(controle))
             return;
     }
+}
+
+} // namespace
+
+void Polices::ajuste(QLabel* label) {
+    retrecit(label);
+}
+
+void Polices::ajuste(QAbstractButton* bouton) {
+    retrecit(bouton);
 }

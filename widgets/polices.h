@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 
 // The faces the windows were drawn with: "MS Sans Serif" 8 points and "Tahoma". Debian's
@@ -44,6 +45,11 @@ class Polices {
     // its width and height, or for a word-wrapped label the height its lines take. A face with
     // no smaller size (a bitmap face) gives way to Tahoma. A caption that fits is left as it is.
     static void ajuste(QLabel* label);
+    // Whether a button's caption fits the room its button gives it: beside its mark for an
+    // option or check box, else the width the button asks for within the width it has.
+    static bool tient(const QAbstractButton* bouton);
+    // The same shrinking for a button's caption.
+    static void ajuste(QAbstractButton* bouton);
 
     // The folder the faces are read from.
     static QString dossier() { return QStringLiteral("/usr/share/wine/fonts"); }

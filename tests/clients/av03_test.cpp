@@ -4,14 +4,19 @@
 #include "clients/dossiersclients.h"
 #include "platform/parcoursdossiers.h"
 #include "support/dialoguesnotes.h"
+#include "support/faces.h"
+#include "support/libelles.h"
 #include "support/modulesessai.h"
 #include "support/octets.h"
 #include "widgets/outline.h"
+#include "widgets/polices.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -584,4 +589,50 @@ TEST_F(Av03Test, DocksAtTheRightEdgeAndCloseBoxUnloads) {
     EXPECT_EQ(w->childAt(fermer->mapTo(w, fermer->rect().center())), fermer);
     QTest::mouseClick(fermer, Qt::LeftButton);
     EXPECT_EQ(module->findWindow(u("av03")), nullptr);
+}
+
+// The tree, the documents and the new-document panel draw in the forms' face, as every other
+// window; each caption whole, the message's bold seen as bold.
+TEST_F(Av03Test, ControlsTakeTheFormsFace) {
+    if (!QFileInfo::exists(Polices::dossier() + u("/ms_sans_serif.ttf")))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    dossiers({"Dupont,Jean/Contrat"});
+    fichiers({"Dupont,Jean/note.txt"});
+    module->tableExt[0] = {u(".txt"), u("/opt/editeur"), u("Texte"), true};
+    Av03* w = ouvre(u("Dupont Jean"));
+    ASSERT_TRUE(w);
+    choisitType(w, 0); // the type list's popup exists once shown
+    EXPECT_EQ(QFontInfo(w->font()).family(), u("MS Sans Serif"));
+    EXPECT_EQ(facesEtrangeres(w).join(u("; ")).toStdString(), "");
+    cree(w, u("Texte"), u("../dehors"));
+    ASSERT_FALSE(message(w).isEmpty());
+    EXPECT_EQ(libellesCoupes(w).join(u("; ")).toStdString(), "");
+}
+
+// Every row of the document list shows its text whole: the accent of a capital is not cut by
+// the row above it, nor a tail by the row below. In the forms' face and in the desktop's, which
+// stands in where the forms' is missing.
+TEST_F(Av03Test, EveryDocumentRowShowsItsTextWhole) {
+    dossiers({"Dupont,Jean"});
+    fichiers({"Dupont,Jean/Écritures.odt", "Dupont,Jean/Zèbre.txt", "Dupont,Jean/agenda.txt",
+              "Dupont,Jean/Ÿpsilon.doc"});
+    Av03* w = ouvre(u("Dupont Jean"));
+    ASSERT_TRUE(w);
+    auto* file1 = w->findChild<QListWidget*>(u("File1"));
+    ASSERT_EQ(file1->count(), 4);
+    const int marge = 40;
+    for (const QFont& police : {file1->font(), QApplication::font()}) {
+        file1->setFont(police);
+        SCOPED_TRACE(QFontInfo(police).family().toStdString());
+        for (int i = 0; i < file1->count(); ++i) {
+            const QString texte = file1->item(i)->text();
+            const QRect rangee = file1->visualItemRect(file1->item(i));
+            const QRect vue = libelles_detail::encre(file1->viewport()->grab(rangee).toImage(), 0);
+            const QRect libre = libelles_detail::encre(
+                libelles_detail::dessine(texte, police, QRect(QPoint(), rangee.size()),
+                                         Qt::AlignLeft | Qt::AlignVCenter, rangee.size(), marge),
+                marge);
+            EXPECT_EQ(vue.height(), libre.height()) << texte.toStdString();
+        }
+    }
 }

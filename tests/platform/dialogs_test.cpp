@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -132,4 +133,38 @@ TEST(Dialogs, QuestionWhereEnterAnswersNo) {
     EXPECT_FALSE(dialogs.askDefaultNo(QStringLiteral("Supprimer ?"), QStringLiteral("Titre")));
     EXPECT_TRUE(repondue);
     EXPECT_EQ(texte, QStringLiteral("Supprimer ?"));
+}
+
+// A window manager writes the title in the box's bar, in bold, beside three or four buttons,
+// and cuts a title that does not fit ("Constru… menus"): every box, message or question, leaves
+// it that room even when its text is short.
+TEST(Dialogs, MessageBoxIsWideEnoughForItsTitle) {
+    const QString title = QStringLiteral("Construction menus");
+    const auto widthShown = [](auto show) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->done(QMessageBox::No);
+        });
+        show();
+        return width;
+    };
+    QtDialogs dialogs;
+    const QList<int> widths = {
+        widthShown([&] {
+            dialogs.message(QStringLiteral("Vous devez choisir un icône !"), title,
+                            Dialogs::Icon::None);
+        }),
+        widthShown([&] { dialogs.ask(QStringLiteral("Oui ?"), title); }),
+        widthShown([&] { dialogs.askDefaultNo(QStringLiteral("Non ?"), title); }),
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // Each of the bar's buttons at least as wide as a line and a half of the title.
+    const int needed = metrics.horizontalAdvance(title) + 4 * metrics.height() * 3 / 2;
+    for (const int width : widths)
+        EXPECT_GE(width, needed);
 }

@@ -692,6 +692,35 @@ TEST(Av98, BackgroundColourPaintsTheOptionsButNotTheGeneralFrames) {
     }
 }
 
+// The frames "Création possible" and "Lancement applications" and their options show one
+// colour: whatever the frame draws inside (a style may shade it), the options show it too
+// instead of lighter boxes of their own.
+TEST(Av98, OptionsShowTheirFramesInside) {
+    for (const char* couleur : {"15196135", "4210752"}) {
+        SCOPED_TRACE(couleur);
+        Prefs p;
+        p.module->parametres.CouleurFond = couleur;
+        ASSERT_TRUE(p.ouvre());
+        auto* onglets = p.c<QTabWidget>("SSTab1");
+        struct Cadre {
+            int onglet;
+            const char* cadre;
+            const char* option;
+        };
+        for (const Cadre& c : {Cadre{1, "Frame1", "Cprg(0)"}, Cadre{3, "Frame2", "Lanc(0)"}}) {
+            onglets->setCurrentIndex(c.onglet);
+            auto* cadre = p.c<QWidget>(c.cadre);
+            auto* option = p.c<QWidget>(c.option);
+            const QImage vue = cadre->grab().toImage();
+            // Beside the option, inside the frame; and within the option, right of its caption.
+            const QRect o = option->geometry();
+            const QColor dedans = vue.pixelColor(o.left() - 3, o.top() + 1);
+            const QColor sousOption = vue.pixelColor(o.right() - 1, o.top() + 1);
+            EXPECT_EQ(sousOption, dedans) << c.option;
+        }
+    }
+}
+
 // Every caption of the four tabs and of the folder chooser shows whole, and the chosen options
 // and the other bold captions look bold.
 TEST(Av98, EveryCaptionShowsWholeAndBoldWhereAsked) {

@@ -1,7 +1,10 @@
 #include "outilsfixture.h"
+#include "support/faces.h"
+#include "support/libelles.h"
 #include "tools/av04.h"
 #include "tools/av05.h"
 #include "tools/lecteuroutils.h"
+#include "widgets/polices.h"
 #include "widgets/twips.h"
 
 #include <QAbstractButton>
@@ -9,6 +12,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -368,4 +373,22 @@ TEST_F(Av05Test, IconeTubeNeBloquePas) {
     dialogues.reponses << tube;
     clique("PicIco");
     EXPECT_EQ(c<QLineEdit>("Text1")->text(), tube);
+}
+
+// The title band, the list and the editor draw in the forms' face, as every other window; the
+// captions whole, "Menu :" in bold.
+TEST_F(Av05Test, LesControlesPrennentLaFaceDeLaFenetre) {
+    if (!QFileInfo::exists(Polices::dossier() + "/ms_sans_serif.ttf"))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    ouvre(donnee("cinq_entrees.ini"));
+    choisit("Choix2");
+    combo()->showPopup(); // the list's popup exists once shown
+    combo()->hidePopup();
+    EXPECT_EQ(QFontInfo(fenetre->font()).family().toStdString(), "MS Sans Serif");
+    EXPECT_EQ(facesEtrangeres(fenetre).join("; ").toStdString(), "");
+    EXPECT_EQ(libellesCoupes(fenetre).join("; ").toStdString(), "");
+    for (const char* option : {"Qtype(0)", "Qtype(1)"}) {
+        EXPECT_TRUE(Polices::tient(c<QRadioButton>(option))) << option;
+        EXPECT_EQ(c(option)->font(), fenetre->font()) << option;
+    }
 }
