@@ -335,8 +335,8 @@ QStringList lignesGardees(const QStringList& lignes, FichierVcard::Dialecte dial
 ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte) {
     ChampsFiche champs;
     QStringList gardees = lignesGardees(lignes, dialecte);
-    // The Windows program kept at most 100 lines and made 100 passes, each ending with the
-    // clean-up: a longer card is read to its end, and a shorter one still gets its 100 passes.
+    // Each line is followed by the clean-up pass, and a card gets at least 100 passes in all: a
+    // longer card is read to its end, and a shorter one still gets its 100 passes.
     for (QString& ligne : gardees) {
         traiteLigne(ligne, champs, dialecte);
         finDePassage(champs);
