@@ -5,7 +5,7 @@
 #include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
-#include "images/artwork.h"
+#include "widgets/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"

@@ -1,6 +1,5 @@
 #include "prefs/av98.h"
 
-#include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/nombrewin.h"
 #include "platform/profilestore.h"
@@ -10,6 +9,7 @@
 #include "prefs/enregistrementparametres.h"
 #include "shell/habillage.h"
 #include "shell/shellmodule.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
@@ -145,9 +145,7 @@ void Av98::construitCadre() {
     SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
     Twips::place(SSPanel2_, 0, 0, kLargeur, kHauteur);
 
-    cadre_
-        ->boiteFermeture(SSPanel2_, 3475, 60, QPixmap::fromImage(Artwork::closePicture()),
-                         Artwork::pointer(), [this] { FermeParametres(); })
+    cadre_->boiteFermeture(SSPanel2_, 3475, 60, [this] { FermeParametres(); })
         ->setFocusPolicy(Qt::NoFocus);
 
     Picture1_ = new BoitePicture(SSPanel2_);
