@@ -117,9 +117,9 @@ class Decoupage {
     std::optional<QString> partie(int k) const {
         if (k > static_cast<int>(coupes_.size()) + 1)
             return std::nullopt;
-        const qsizetype debut = k == 1 ? 2 : coupes_[k - 2] + 1;
+        const qsizetype debut = k == 1 ? 2 : coupes_[static_cast<std::size_t>(k - 2)] + 1;
         const bool coupee = k - 1 < static_cast<int>(coupes_.size());
-        const qsizetype fin = coupee ? coupes_[k - 1] : ligne_.size();
+        const qsizetype fin = coupee ? coupes_[static_cast<std::size_t>(k - 1)] : ligne_.size();
         return desechappe(debut < fin ? ligne_.mid(debut, fin - debut) : QString(), coupee);
     }
 

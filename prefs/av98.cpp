@@ -850,7 +850,7 @@ bool Av98::pointeDrive1(const QString& chemin) {
     Drive1_->clear();
     Drive1_->addItems(volumes);
     const QString volume = volumeDe(QDir::cleanPath(chemin), volumes);
-    Drive1_->setCurrentIndex(volumes.indexOf(volume));
+    Drive1_->setCurrentIndex(static_cast<int>(volumes.indexOf(volume)));
     return !volume.isEmpty();
 }
 
