@@ -22,9 +22,9 @@ class PrincipaleBench {
         module.registerWindow(QStringLiteral("av01"),
                               [](ShellModule& m) { return std::make_unique<Av01>(m); });
         module.setCreeRepertoires(&CreeRepertoires);
-        auto selecteur = std::make_unique<Selecteur>(module);
-        this->selecteur = selecteur.get();
-        module.setSelecteur(std::move(selecteur));
+        auto nouveau = std::make_unique<Selecteur>(module);
+        selecteur = nouveau.get();
+        module.setSelecteur(std::move(nouveau));
     }
 
     // Loads and shows the main window.

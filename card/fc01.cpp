@@ -1,10 +1,10 @@
 #include "card/fc01.h"
 
 #include "card/imagesfiche.h"
-#include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/winvalues.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boitevaleur.h"
 #include "widgets/boutonimage.h"
@@ -142,9 +142,7 @@ void Fc01::construit() {
     }
 
     if (varnotek) {
-        Picture2_ =
-            cadre_->boiteFermeture(surface_, 9810, 60, QPixmap::fromImage(Artwork::closePicture()),
-                                   Artwork::pointer(), [this] { FermeFiche(); });
+        Picture2_ = cadre_->boiteFermeture(surface_, 9810, 60, [this] { FermeFiche(); });
     }
 
     auto* image5 = new QLabel(surface_);

@@ -117,9 +117,9 @@ class Decoupage {
     std::optional<QString> partie(int k) const {
         if (k > static_cast<int>(coupes_.size()) + 1)
             return std::nullopt;
-        const qsizetype debut = k == 1 ? 2 : coupes_[k - 2] + 1;
+        const qsizetype debut = k == 1 ? 2 : coupes_[static_cast<std::size_t>(k - 2)] + 1;
         const bool coupee = k - 1 < static_cast<int>(coupes_.size());
-        const qsizetype fin = coupee ? coupes_[k - 1] : ligne_.size();
+        const qsizetype fin = coupee ? coupes_[static_cast<std::size_t>(k - 1)] : ligne_.size();
         return desechappe(debut < fin ? ligne_.mid(debut, fin - debut) : QString(), coupee);
     }
 
@@ -335,8 +335,8 @@ QStringList lignesGardees(const QStringList& lignes, FichierVcard::Dialecte dial
 ChampsFiche FichierVcard::LitLignes(const QStringList& lignes, Dialecte dialecte) {
     ChampsFiche champs;
     QStringList gardees = lignesGardees(lignes, dialecte);
-    // The Windows program kept at most 100 lines and made 100 passes, each ending with the
-    // clean-up: a longer card is read to its end, and a shorter one still gets its 100 passes.
+    // Each line is followed by the clean-up pass, and a card gets at least 100 passes in all: a
+    // longer card is read to its end, and a shorter one still gets its 100 passes.
     for (QString& ligne : gardees) {
         traiteLigne(ligne, champs, dialecte);
         finDePassage(champs);

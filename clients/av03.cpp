@@ -4,7 +4,6 @@
 #include "clients/listagedossiers.h"
 #include "clients/nouveaudocument.h"
 #include "clients/programmeassocie.h"
-#include "images/artwork.h"
 #include "platform/clock.h"
 #include "platform/ordrefrancais.h"
 #include "platform/parcoursdossiers.h"
@@ -12,6 +11,7 @@
 #include "platform/winvalues.h"
 #include "shell/habillage.h"
 #include "shell/shellmodule.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
@@ -104,9 +104,7 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
 void Av03::construit() {
     SSPanel1_ = panneau(this, "SSPanel1", 0, 0, 3750, 6420);
 
-    Picture2_ =
-        cadre_->boiteFermeture(SSPanel1_, 3490, 50, QPixmap::fromImage(Artwork::closePicture()),
-                               Artwork::pointer(), [this] { FermeDossier(); });
+    Picture2_ = cadre_->boiteFermeture(SSPanel1_, 3490, 50, [this] { FermeDossier(); });
 
     SSPanel2_ = panneau(SSPanel1_, "SSPanel2", 90, 90, 3570, 1575);
     Outline1_ = new Outline(SSPanel2_);

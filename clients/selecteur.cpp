@@ -5,13 +5,13 @@
 #include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
-#include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/habillage.h"
 #include "shell/shellmodule.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/curseurattente.h"
@@ -227,12 +227,13 @@ void Selecteur::construitLettres(QWidget* vignette0) {
             lettre->setGeometry(Twips::rect(3000, 8000, 350, 315));
         } else {
             lettre->setText(QString(QChar(u'A' + (i - 1))));
-            lettre->setGeometry(Twips::rect(kGaucheLettre[i - 1], 100, 150, 315));
+            lettre->setGeometry(
+                Twips::rect(kGaucheLettre[static_cast<std::size_t>(i - 1)], 100, 150, 315));
             lettre->setMouseTracking(true);
             connect(lettre, &BoitePicture::mouseMoved, this, [this, i] { survoleLettre(i); });
         }
         connect(lettre, &BoitePicture::clicked, this, [this, i] { lettre_Click(i); });
-        lettre_[i] = lettre;
+        lettre_[static_cast<std::size_t>(i)] = lettre;
     }
     // The face in which the widest letters fit, bold too, is the face of all the letters.
     policeLettres_ = Polices::communeA(QList<QLabel*>(lettre_.begin() + 1, lettre_.end()));
@@ -315,14 +316,14 @@ bool Selecteur::eventFilter(QObject* watched, QEvent* event) {
 void Selecteur::PasDeBold() {
     if (!av01_ || !lettre_[1])
         return;
-    for (int i = 1; i <= 26; ++i)
+    for (std::size_t i = 1; i <= 26; ++i)
         styleLettre(lettre_[i], policeLettres_, false);
 }
 
 void Selecteur::survoleLettre(int index) {
     PasDeBold();
     if (av01_)
-        styleLettre(lettre_[index], policeLettres_, true);
+        styleLettre(lettre_[static_cast<std::size_t>(index)], policeLettres_, true);
 }
 
 void Selecteur::Lance_Click(int index) {
@@ -390,7 +391,7 @@ void Selecteur::lettre_Click(int index) {
     videSaisie(Combo1_);
     if (action != 2)
         videSaisie(Combo2_);
-    Bandeau_->setCaption(QString::fromUtf8(kBandeau[action - 1]));
+    Bandeau_->setCaption(QString::fromUtf8(kBandeau[static_cast<std::size_t>(action - 1)]));
     module_.OuvreVignette(kVignetteSelection, kHauteurSelection);
     hauteurPrincipale(hauteurEntete() + kHauteurSelection - 80);
 }

@@ -1,8 +1,9 @@
 #include "images/skinwriter.h"
 
-#include "images/artwork.h"
-#include "images/fichiersskin.h"
 #include "images/icowriter.h"
+#include "images/toolicons.h"
+#include "shell/fichiersskin.h"
+#include "widgets/artwork.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -87,12 +88,12 @@ bool SkinWriter::write() {
             return false;
     }
 
-    for (int i = 0; i < Artwork::toolIconCount(); ++i) {
-        const QString name = Artwork::toolIconName(i) + QStringLiteral(".ico");
+    for (int i = 0; i < ToolIcons::count(); ++i) {
+        const QString name = ToolIcons::name(i) + QStringLiteral(".ico");
         // 32 pixels first: the size the tools bar shows by default, and the one a reader that
         // takes a single picture gets.
         const QByteArray ico = IcoWriter::build(
-            {Artwork::toolIcon(i, 32), Artwork::toolIcon(i, 16), Artwork::toolIcon(i, 48)});
+            {ToolIcons::icon(i, 32), ToolIcons::icon(i, 16), ToolIcons::icon(i, 48)});
         if (!writeBytes(iconDir.filePath(name), ico))
             return false;
     }

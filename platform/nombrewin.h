@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-// Numbers in text as the Windows program reads them.
+// Numbers in text, read by one lenient rule wherever a setting or a typed value holds one.
 class NombreWin {
   public:
-    // What the Windows numeric test accepts: blanks around, one sign, digits with at most one
+    // What counts as a number: blanks around, one sign, digits with at most one
     // decimal separator ("." or ","), an optional exponent. nullopt for anything else.
     static std::optional<double> readNumber(const QString& text);
     // A number rounded to the nearest whole number (halves to the even neighbour); nullopt when

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Text values as the Windows program handles them.
+// The one trimming rule for text values.
 class TexteWin {
   public:
-    // The text without the spaces at its very start and end, as the Windows program trims a
-    // value: other blanks (tabs, line breaks) stay.
+    // The text without the spaces at its very start and end: other blanks (tabs, line breaks)
+    // stay, since they may be part of the value.
     static QString trim(const QString& text) {
         qsizetype debut = 0;
         qsizetype fin = text.size();

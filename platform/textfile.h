@@ -6,8 +6,8 @@
 #include <optional>
 
 // The system's text files (settings, cards, time log, listing, shortcut) are written in UTF-8
-// with CR LF line ends. Files brought over from the Windows program may be in Windows-1252 and
-// may use bare LF: readers take both, line by line.
+// with CR LF line ends. Files written on another machine may be in Windows-1252 and may use
+// bare LF: readers take both, line by line.
 //
 // Only regular files are read or written: a folder, a named pipe or a device given where a file
 // is expected counts as a file that cannot be read (or written), and opening it never waits.

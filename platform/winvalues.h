@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-// Values as the Windows program reads and stores them: twips and colour numbers. Numbers in text
-// are NombreWin's.
+// Twips and colour numbers, as the settings and the layouts hold them: 15 twips a pixel, a colour
+// as a decimal number 0xBBGGRR. Numbers in text are NombreWin's.
 class WinValues {
   public:
     static constexpr int kTwipsPerPixel = 15;

@@ -1,6 +1,5 @@
 #include "prefs/av98.h"
 
-#include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/nombrewin.h"
 #include "platform/nomsimple.h"
@@ -11,6 +10,7 @@
 #include "prefs/enregistrementparametres.h"
 #include "shell/habillage.h"
 #include "shell/shellmodule.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
@@ -146,9 +146,7 @@ void Av98::construitCadre() {
     SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
     Twips::place(SSPanel2_, 0, 0, kLargeur, kHauteur);
 
-    cadre_
-        ->boiteFermeture(SSPanel2_, 3475, 60, QPixmap::fromImage(Artwork::closePicture()),
-                         Artwork::pointer(), [this] { FermeParametres(); })
+    cadre_->boiteFermeture(SSPanel2_, 3475, 60, [this] { FermeParametres(); })
         ->setFocusPolicy(Qt::NoFocus);
 
     Picture1_ = new BoitePicture(SSPanel2_);
@@ -875,7 +873,7 @@ bool Av98::pointeDrive1(const QString& chemin) {
     Drive1_->clear();
     Drive1_->addItems(volumes);
     const QString volume = volumeDe(QDir::cleanPath(chemin), volumes);
-    Drive1_->setCurrentIndex(volumes.indexOf(volume));
+    Drive1_->setCurrentIndex(static_cast<int>(volumes.indexOf(volume)));
     return !volume.isEmpty();
 }
 

@@ -1,6 +1,6 @@
 #include "shell/aprop.h"
 
-#include "images/artwork.h"
+#include "widgets/artwork.h"
 #include "platform/winvalues.h"
 #include "shell/shellmodule.h"
 #include "widgets/boutonimage.h"

@@ -1,6 +1,6 @@
 #include "shell/av01.h"
 
-#include "images/artwork.h"
+#include "widgets/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"

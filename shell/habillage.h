@@ -1,6 +1,6 @@
 #pragma once
 
-#include "images/fichiersskin.h"
+#include "shell/fichiersskin.h"
 
 #include <QColor>
 #include <QDir>

@@ -139,7 +139,6 @@ class ShellModule : public QObject {
     void EntreeAprop() { slideIn(QStringLiteral("aprop"), kPace); }
     void EntreeFc01() { slideIn(QStringLiteral("fc01"), kCardPace); }
     void SortieAv02() { slideOut(QStringLiteral("av02"), kPace); }
-    void SortieAv03() { slideOut(QStringLiteral("av03"), kPace); }
     void SortieAv04() { slideOut(QStringLiteral("av04"), kPace); }
     void SortieAv05() { slideOut(QStringLiteral("av05"), kPace); }
     void SortieAv98() { slideOut(QStringLiteral("av98"), kPace); }

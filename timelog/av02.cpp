@@ -1,12 +1,12 @@
 #include "timelog/av02.h"
 
-#include "images/artwork.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/winvalues.h"
 #include "shell/shellmodule.h"
 #include "timelog/journaltemps.h"
+#include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
 #include "widgets/peinture.h"
@@ -48,8 +48,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Twips::place(Picture1_, 0, 0, 3720, 1275);
 
-    cadre->boiteFermeture(Picture1_, 3450, 90, QPixmap::fromImage(Artwork::closePicture()),
-                          Artwork::pointer(), [this] { FermeChrono(); });
+    cadre->boiteFermeture(Picture1_, 3450, 90, [this] { FermeChrono(); });
 
     AffDate_ = new QLabel(Picture1_);
     AffDate_->setObjectName(QStringLiteral("AffDate"));

@@ -1,6 +1,5 @@
 #include "tools/av04.h"
 
-#include "images/artwork.h"
 #include "platform/picturefile.h"
 #include "platform/programstarter.h"
 #include "platform/winvalues.h"
@@ -10,6 +9,7 @@
 #include "tools/lecteuroutils.h"
 #include "tools/navigateurinterne.h"
 #include "tools/ti02.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
@@ -64,8 +64,7 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
     Fond_->setMouseTracking(true);
     Fond_->installEventFilter(this);
 
-    cadre->boiteFermeture(Fond_, 3450, 60, QPixmap::fromImage(Artwork::closePicture()),
-                          Artwork::pointer(), [this] { FermeBarre(); });
+    cadre->boiteFermeture(Fond_, 3450, 60, [this] { FermeBarre(); });
 
     auto* ico0 = new BoitePicture(Fond_);
     ico0->setObjectName(QStringLiteral("Ico(0)"));

@@ -1,6 +1,5 @@
 #include "tools/av05.h"
 
-#include "images/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/picturefile.h"
 #include "platform/profilestore.h"
@@ -10,6 +9,7 @@
 #include "shell/schemaparametres.h"
 #include "shell/shellmodule.h"
 #include "tools/constructionmenus.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
@@ -77,8 +77,7 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Twips::place(SSPanel1_, 210, 120, 3225, 315);
     SSPanel1_->setCaption(QStringLiteral("Construction menus outils"));
 
-    cadre->boiteFermeture(Fond_, 3450, 60, QPixmap::fromImage(Artwork::closePicture()),
-                          Artwork::pointer(), [this] { FermeConstruction(); });
+    cadre->boiteFermeture(Fond_, 3450, 60, [this] { FermeConstruction(); });
 
     Label1_ = etiquette(Fond_, "Label1", QStringLiteral("Menu :"), 420, 510);
     Label1_->setFont(Polices::gras(Polices::tahoma(13))); // 9.75 points

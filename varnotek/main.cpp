@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     shell.registerWindow(QStringLiteral("av01"),
                          [](ShellModule& module) { return std::make_unique<Av01>(module); });
-    // The other windows and the selector are registered here as they come.
+    // Every other window, by the name the others ask for it.
     shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
     shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
     shell.registerWindow("aprop", [](ShellModule& s) { return std::make_unique<Aprop>(s); });

@@ -1,5 +1,6 @@
 #include "widgets/cadrearrime.h"
 
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/entreeactivation.h"
 #include "widgets/twips.h"
@@ -13,13 +14,12 @@ CadreArrime::CadreArrime(QWidget* fenetre, std::function<void()> entree)
 }
 
 BoitePicture* CadreArrime::boiteFermeture(QWidget* parent, int left, int top,
-                                          const QPixmap& picture, const QCursor& pointer,
                                           std::function<void()> fermeture) {
     auto* boite = new BoitePicture(parent);
     boite->setObjectName(QStringLiteral("Picture2"));
     Twips::place(boite, left, top, 195, 195);
-    boite->setPicture(picture);
-    boite->setCursor(pointer);
+    boite->setPicture(QPixmap::fromImage(Artwork::closePicture()));
+    boite->setCursor(Artwork::pointer());
     fermePar(boite, std::move(fermeture));
     return boite;
 }

@@ -24,10 +24,10 @@ class CadreArrime : public QObject {
     // window's fold). The window owns the helper.
     CadreArrime(QWidget* fenetre, std::function<void()> entree);
 
-    // Makes the window's close box in `parent` at left, top (twips), 195 x 195 twips, showing
-    // `picture` under `pointer`; a click on it runs `fermeture`.
-    BoitePicture* boiteFermeture(QWidget* parent, int left, int top, const QPixmap& picture,
-                                 const QCursor& pointer, std::function<void()> fermeture);
+    // Makes the window's close box in `parent` at left, top (twips), 195 x 195 twips, showing the
+    // close picture under the shared pointer; a click on it runs `fermeture`.
+    BoitePicture* boiteFermeture(QWidget* parent, int left, int top,
+                                 std::function<void()> fermeture);
     // Another control (a 3-D button) as the close box: its `clicked` runs `fermeture`.
     template <typename Bouton> void fermePar(Bouton* bouton, std::function<void()> fermeture) {
         fermeture_ = std::move(fermeture);

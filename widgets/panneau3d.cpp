@@ -24,11 +24,6 @@ void Panneau3D::setBevelOuter(Relief relief) {
     update();
 }
 
-void Panneau3D::setBevelInner(Relief relief) {
-    inner_ = relief;
-    update();
-}
-
 void Panneau3D::setBevelWidth(int width) {
     bevelWidth_ = std::max(0, width);
     update();
@@ -57,11 +52,6 @@ void Panneau3D::paintEvent(QPaintEvent*) {
     QRect area = rect();
     if (outer_ != Relief::None) {
         Bevel::draw(painter, area, bevelWidth_, outer_ == Relief::Raised, palette());
-        area.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
-    }
-    if (inner_ != Relief::None) {
-        area.adjust(1, 1, -1, -1);
-        Bevel::draw(painter, area, bevelWidth_, inner_ == Relief::Raised, palette());
         area.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
     }
     if (!caption_.isEmpty()) {

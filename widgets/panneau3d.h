@@ -19,7 +19,6 @@ class Panneau3D : public QWidget {
     Qt::Alignment alignment() const { return alignment_; }
 
     void setBevelOuter(Relief relief);
-    void setBevelInner(Relief relief);
     void setBevelWidth(int width);
 
     void setBackgroundColour(const QColor& colour);
@@ -35,6 +34,5 @@ class Panneau3D : public QWidget {
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     Relief outer_ = Relief::Raised;
-    Relief inner_ = Relief::None;
     int bevelWidth_ = 1;
 };

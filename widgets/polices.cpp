@@ -63,8 +63,8 @@ bool Polices::tient(const QLabel* label) {
     const QFontMetrics mesures(label->font());
     const QRect r = place(label, mesures);
     if (label->wordWrap()) {
-        const QRect texte =
-            mesures.boundingRect(r, Qt::TextWordWrap | label->alignment(), label->text());
+        const QRect texte = mesures.boundingRect(
+            r, static_cast<int>(Qt::TextWordWrap | label->alignment()), label->text());
         return texte.height() <= r.height() && texte.width() <= r.width();
     }
     if (mesures.horizontalAdvance(label->text()) > r.width() || mesures.height() > r.height())

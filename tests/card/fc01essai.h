@@ -9,8 +9,8 @@
 class HoteEssai : public HoteFiche {
   public:
     HoteEssai(EtatFiche& etat, DialoguesScript& d, FichierVcard::Dialecte dialecte,
-              QStringList& appels)
-        : appels(appels), etat_(etat), dialogues_(d), dialecte_(dialecte) {}
+              QStringList& journal)
+        : appels(journal), etat_(etat), dialogues_(d), dialecte_(dialecte) {}
     EtatFiche& etatFiche() override { return etat_; }
     Dialogs& dialogs() override { return dialogues_; }
     FichierVcard::Dialecte dialecte() const override { return dialecte_; }

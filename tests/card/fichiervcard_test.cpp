@@ -292,7 +292,7 @@ TEST(FichierVcardLecture, ReadsEachCaseInBothDialects) {
             ChampsFiche lu = ficheComplete(); // the reader empties the record first
             ASSERT_EQ(FichierVcard::LitFiche(chemin, lu, dialecte), FichierVcard::Lecture::Lue)
                 << c.nom;
-            for (int i = 0; i < ChampsFiche::kCount; ++i) {
+            for (std::size_t i = 0; i < ChampsFiche::kOrder.size(); ++i) {
                 const Champ champ = ChampsFiche::kOrder[i];
                 EXPECT_EQ(lu.*champ, attendu.*champ)
                     << c.nom << (dialecte == Dialecte::Quillet ? " (Quillet)" : " (Varnotek)")

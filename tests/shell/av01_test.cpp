@@ -1,6 +1,6 @@
 #include "av01fixture.h"
 
-#include "images/artwork.h"
+#include "widgets/artwork.h"
 #include "platform/profilestore.h"
 #include "platform/winvalues.h"
 

@@ -26,7 +26,7 @@ class FakeSelecteur : public SelecteurInterface {
     void Lance_Click(int index) override { lances.push_back(index); }
     void lettre_Click(int index) override { lettres.push_back(index); }
     void PasDeBold() override { ++pasDeBold; }
-    void iconeLettres(const QPixmap& icone) override { this->icone = icone; }
+    void iconeLettres(const QPixmap& pixmap) override { icone = pixmap; }
 
     std::vector<QWidget*> installes;
     std::vector<int> lances;

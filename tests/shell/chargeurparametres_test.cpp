@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(m.tableExt[2].ExtType, "Tableau");
                 EXPECT_TRUE(m.tableExt[2].ExtCreation);
             }}),
-    [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Cas>& cas) { return std::string(cas.param.name); });
 
 TEST(LitParametres, SlotsBeyondTheFileKeepTheirValuesOnReload) {
     ShellFixture f;

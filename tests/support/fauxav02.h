@@ -8,6 +8,6 @@
 // A stopwatch that keeps the background picture it is handed.
 class FauxAv02 : public QWidget, public FondHabillable {
   public:
-    void poseFond(const QPixmap& fond) override { this->fond = fond; }
+    void poseFond(const QPixmap& image) override { fond = image; }
     QPixmap fond;
 };

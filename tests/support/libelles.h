@@ -68,7 +68,9 @@ inline QStringList libellesCoupes(const QWidget* fenetre) {
         int room = place.width();
         if (label->wordWrap()) {
             besoin =
-                mesures.boundingRect(place, Qt::TextWordWrap | label->alignment(), label->text())
+                mesures
+                    .boundingRect(place, static_cast<int>(Qt::TextWordWrap | label->alignment()),
+                                  label->text())
                     .height();
             room = place.height();
         } else if (mesures.height() > place.height()) {

@@ -72,7 +72,8 @@ TEST(DispositionBarre, PlacesDesEntrees) {
     EXPECT_EQ(DispositionBarre::coteIcone(32), 480);
     EXPECT_EQ(DispositionBarre::coteIcone(16), 240);
     EXPECT_EQ(DispositionBarre::coteIcone(256), 3840);
-    for (std::int16_t horsBornes : {0, 15, 257, -32, 2184})
+    for (std::int16_t horsBornes : {std::int16_t{0}, std::int16_t{15}, std::int16_t{257},
+                                    std::int16_t{-32}, std::int16_t{2184}})
         EXPECT_EQ(DispositionBarre::coteIcone(horsBornes), 480) << horsBornes;
 
     EXPECT_EQ(DispositionBarre::hautIcone(1, 480), 150);

@@ -27,7 +27,7 @@ struct Fenetre {
             if (pendantEntree)
                 std::exchange(pendantEntree, nullptr)();
         });
-        boite = cadre->boiteFermeture(&fenetre, 3450, 60, QPixmap(13, 13), QCursor(), [this] {
+        boite = cadre->boiteFermeture(&fenetre, 3450, 60, [this] {
             journal << "fermeture";
             if (pendantFermeture)
                 std::exchange(pendantFermeture, nullptr)();

@@ -1,4 +1,4 @@
-#include "images/artwork.h"
+#include "widgets/artwork.h"
 
 #include <QPixmap>
 #include <QSet>
@@ -155,26 +155,4 @@ TEST(Artwork, TrayAndProgramIconsOfferSmallAndLargeSizes) {
         EXPECT_TRUE(sizes.contains(QSize(16, 16)));
         EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     }
-}
-
-TEST(Artwork, ToolIconsAreNamedAndDrawn) {
-    ASSERT_GE(Artwork::toolIconCount(), 4);
-    QSet<QString> names;
-    for (int i = 0; i < Artwork::toolIconCount(); ++i) {
-        const QString name = Artwork::toolIconName(i);
-        EXPECT_FALSE(name.isEmpty());
-        EXPECT_FALSE(name.contains(QLatin1Char('/')));
-        names.insert(name);
-        const QImage icon = Artwork::toolIcon(i);
-        EXPECT_EQ(icon.size(), QSize(32, 32)) << i;
-        EXPECT_GT(distinctColours(icon), 4) << i;
-        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << i; // transparent ground around the drawing
-        for (int size : {16, 48})
-            EXPECT_EQ(Artwork::toolIcon(i, size).size(), QSize(size, size)) << i;
-    }
-    EXPECT_EQ(names.size(), Artwork::toolIconCount());
-    EXPECT_TRUE(Artwork::toolIcon(-1).isNull());
-    EXPECT_TRUE(Artwork::toolIcon(0, 0).isNull());
-    EXPECT_TRUE(Artwork::toolIcon(Artwork::toolIconCount()).isNull());
-    EXPECT_TRUE(Artwork::toolIconName(Artwork::toolIconCount()).isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "images/artwork.h"
+#include "images/toolicons.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -109,10 +109,9 @@ static int difference(const QImage& first, const QImage& second) {
 TEST_F(ImagesProgram, WritesToolIconsThatLoadBackAsDrawn) {
     ASSERT_EQ(run(), 0);
     const QDir icons(env_.file(QStringLiteral("icones")));
-    EXPECT_EQ(icons.entryList({QStringLiteral("*.ico")}, QDir::Files).size(),
-              Artwork::toolIconCount());
-    for (int i = 0; i < Artwork::toolIconCount(); ++i) {
-        const QString file = icons.filePath(Artwork::toolIconName(i) + QStringLiteral(".ico"));
+    EXPECT_EQ(icons.entryList({QStringLiteral("*.ico")}, QDir::Files).size(), ToolIcons::count());
+    for (int i = 0; i < ToolIcons::count(); ++i) {
+        const QString file = icons.filePath(ToolIcons::name(i) + QStringLiteral(".ico"));
         SCOPED_TRACE(file.toStdString());
         // A reader that takes one picture gets the tools bar's usual size.
         EXPECT_EQ(QImage(file).size(), QSize(32, 32));
@@ -124,7 +123,7 @@ TEST_F(ImagesProgram, WritesToolIconsThatLoadBackAsDrawn) {
             ASSERT_FALSE(loaded.isNull());
             ASSERT_EQ(loaded.width(), loaded.height());
             sizes.append(loaded.width());
-            EXPECT_LE(difference(loaded, Artwork::toolIcon(i, loaded.width())), 4);
+            EXPECT_LE(difference(loaded, ToolIcons::icon(i, loaded.width())), 4);
         } while (reader.jumpToNextImage());
         EXPECT_EQ(sizes, QList<int>({32, 16, 48}));
     }

@@ -7,8 +7,9 @@
 #include <QSize>
 #include <QString>
 
-// The pictures built into the program: the default skin, the shared pointer, close box, tick and
-// cross, the tree's folders, the stopwatch digits, the about picture and the tool icons. Every
+// The pictures built into the programs: the default skin, the shared pointer, close box, tick and
+// cross, the tree's folders, the stopwatch digits and the about picture (the tool icons, which only
+// the companion draws, are its own). Every
 // picture is painted here at run time, so no binary picture lives in the source tree. Sizes are in
 // pixels.
 //
@@ -17,7 +18,7 @@
 //
 // Pictures that a skin may replace or that are saved as BMP (header, tab strip, launch buttons,
 // close picture, digits, about picture) are opaque; the pictures shown over other controls (tick,
-// cross, button faces, folders, tool icons, tray pictures) have a transparent ground.
+// cross, button faces, folders, tray pictures) have a transparent ground.
 class Artwork {
   public:
     // The default skin's background colour, (231, 223, 231), as the colour number (red in the
@@ -65,11 +66,4 @@ class Artwork {
     static QImage digit(int d);
     // The two-dot separator between hours, minutes and seconds: 9 x 24.
     static QImage separator();
-
-    // Tool icons: 32 x 32 unless another size is asked for, numbered 0 to toolIconCount() - 1;
-    // toolIconName is the file's base name ("calculatrice" ...). Out of range gives a null image
-    // and an empty name.
-    static int toolIconCount();
-    static QImage toolIcon(int i, int size = 32);
-    static QString toolIconName(int i);
 };
