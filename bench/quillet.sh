@@ -70,9 +70,13 @@ if [ "${CALLGRIND:-0}" = 1 ]; then
   q_ir=$(bench_callgrind "Fiche Client" "$work/callgrind.quillet" "$work/bin/quillet" "$carte")
   m_ir=$(bench_callgrind Minimal "$work/callgrind.minimal" "$minimal")
   c_ir=$(bench_callgrind Minimal "$work/callgrind.caption" "$caption")
-  awk -v q="${q_ir:-0}" -v m="${m_ir:-0}" -v c="${c_ir:-0}" 'BEGIN {
+  q_pir=$(bench_callgrind_paint "Fiche Client" "$work/peint.quillet" "$work/bin/quillet" "$carte")
+  c_pir=$(bench_callgrind_paint Minimal "$work/peint.caption" "$caption")
+  awk -v q="${q_ir:-0}" -v m="${m_ir:-0}" -v c="${c_ir:-0}" -v qp="${q_pir:-0}" -v cp="${c_pir:-0}" 'BEGIN {
     printf "callgrind, start to the map and the work after it: quillet %.1f M instructions, minimal %.1f M: %.2f x\n",
       q / 1e6, m / 1e6, (m > 0 ? q / m : 0)
     printf "                                                   minimal with a caption %.1f M: %.2f x\n",
-      c / 1e6, (m > 0 ? c / m : 0) }'
+      c / 1e6, (m > 0 ? c / m : 0)
+    printf "callgrind, start to the end of the first paint: quillet %.1f M, minimal with a caption %.1f M: %.2f x\n",
+      qp / 1e6, cp / 1e6, (cp > 0 ? qp / cp : 0) }'
 fi

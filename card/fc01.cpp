@@ -178,9 +178,7 @@ void Fc01::construit() {
     Command1_ = new BoutonImage(Frame3_);
     Command1_->setObjectName(QStringLiteral("Command1"));
     Twips::place(Command1_, 495, 175, 1950, 465);
-    // Its picture is drawn when it is first shown: a window opened on a card hides it for good
-    // (Varnotek's card window always does), and would draw it for nothing.
-    Command1_->installEventFilter(this);
+    Command1_->setPicture(ImagesFiche::boutonOuvrir(Twips::px(1950) - 4, Twips::px(465) - 4));
     Command1_->setBevelWidth(1);
     Command1_->setRaised(true);
     connect(Command1_, &BoutonImage::clicked, this, &Fc01::OuvreFiche);
@@ -520,8 +518,6 @@ void Fc01::RelaisMenuEdition(int index) {
 }
 
 bool Fc01::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Command1_ && e->type() == QEvent::Show && Command1_->picture().isNull())
-        Command1_->setPicture(ImagesFiche::boutonOuvrir(Twips::px(1950) - 4, Twips::px(465) - 4));
     if (e->type() == QEvent::MouseMove) {
         auto* w = qobject_cast<QWidget*>(watched);
         const bool surface =

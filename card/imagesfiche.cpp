@@ -56,9 +56,6 @@ QPixmap ImagesFiche::banniere(int largeur, int hauteur) {
     police.setBold(true);
     police.setItalic(true);
     police.setPixelSize(std::max(8, hauteur * 3 / 5));
-    // Its few letters are in every face: no other face is looked for to stand in for missing
-    // ones, a search through the desktop's whole font configuration at each start.
-    police.setStyleStrategy(QFont::NoFontMerging);
     peintre.setFont(police);
     peintre.setPen(QColor(0, 0, 170));
     peintre.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Fiche Client"));

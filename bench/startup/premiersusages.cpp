@@ -122,6 +122,9 @@ struct Sonde {
         while (nowMs() - start < 10000) {
             const double now = nowMs();
             if (changes()) {
+                if (std::getenv("PREMIERS_TRACE"))
+                    std::fprintf(stderr, "  %.1f ms: %d,%d %dx%d\n", now - start, x, y, largeur,
+                                 hauteur);
                 if (first < 0)
                     first = now - start;
                 last = now - start;
@@ -246,11 +249,18 @@ int main(int argc, char** argv) {
     constexpr double kCalmeGlisse = 300;
     constexpr double kCalmeRoule = 300;
 
+    const bool trace = std::getenv("PREMIERS_TRACE") != nullptr;
+    if (trace)
+        std::fprintf(stderr, "first slide\n");
     const auto slide1 = sonde.clickAndWait(ongletX, ongletY, kCalmeGlisse);
+    if (trace)
+        std::fprintf(stderr, "first click\n");
     const auto clic1 = sonde.clickAndWait(lanceX, lanceY, kCalmeRoule);
     sonde.clickAndWait(croixX, croixY, kCalmeRoule);
     sonde.clickAndWait(ongletX, ongletY, kCalmeGlisse); // folds
     const auto slide2 = sonde.clickAndWait(ongletX, ongletY, kCalmeGlisse);
+    if (trace)
+        std::fprintf(stderr, "later click\n");
     const auto clic2 = sonde.clickAndWait(lanceX, lanceY, kCalmeRoule);
     stop();
     XCloseDisplay(display);
