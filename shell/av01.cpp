@@ -185,16 +185,25 @@ void Av01::construitControles() {
 
 // What the first slide and the first launch of an action would load and build, made ready
 // once the window has painted, while the program waits for the user: the slide sound's player,
-// the faces (the desktop's whole font configuration), the letter strip and the selection panel.
+// the faces (the desktop's whole font configuration), the letter strip and the selection panel,
+// each panel then drawn once out of sight.
 void Av01::prepareLesPremiersUsages() {
     std::vector<PreparationDifferee::Etape> etapes;
     if (Sound* son = module_.environment().slideSound)
         etapes.push_back([son] { son->prepare(); });
     etapes.push_back([] { Polices::charge(); });
+    // The hover hint's face, the desktop's own, read the first time the pointer comes over a
+    // launch button (SurvolBouton).
+    etapes.push_back(
+        [] { QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Temps passé")); });
     if (SelecteurInterface* selecteur = module_.selecteur()) {
         for (auto& etape : selecteur->etapesPreparation())
             etapes.push_back(std::move(etape));
     }
+    // Each panel drawn once out of sight: the letters' and the lists' glyphs and the style's
+    // pictures are then ready for the first roll.
+    for (QFrame* vignette : vignette_)
+        etapes.push_back([vignette] { vignette->grab(); });
     new PreparationDifferee(this, std::move(etapes));
 }
 
