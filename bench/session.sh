@@ -119,34 +119,33 @@ bench_idle() {
   done
 }
 
-# bench_callgrind_paint <title> <output> <program> [arguments...]: as bench_callgrind, but prints
-# the instructions the program ran from its start to the end of its first paint (a Qt Widgets
-# window's first painting and flush), which the load does not change either.
-bench_callgrind_paint() {
-  local title=$1 out=$2 pid
-  shift 2
-  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" \
-    --dump-after='QWidgetRepaintManager::paintAndFlush*' "$@" >/dev/null 2>&1) &
+# bench_callgrind_run <title> <output> <valgrind option, may be empty> <program> [arguments...]:
+# runs the program under valgrind's callgrind until its window "<title>" is mapped and the work
+# it left for after the map is done, then stops it.
+bench_callgrind_run() {
+  local title=$1 out=$2 option=$3 pid
+  shift 3
+  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" ${option:+"$option"} \
+    "$@" >/dev/null 2>&1) &
   pid=$!
   timeout 600 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null 2>&1 || true
   bench_idle "$pid"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  sed -n 's/^summary: *//p' "$out.1" 2>/dev/null | head -n 1 || true
 }
 
-# bench_callgrind <title> <output> <program> [arguments...]: runs the program under valgrind's
-# callgrind until its window "<title>" is mapped and the work it left for after the map is done,
-# stops it and prints the instructions it ran (load-independent, unlike the times). Nothing
-# printed when it fails.
+# bench_callgrind <title> <output> <program> [arguments...]: prints the instructions the program
+# ran until its window "<title>" was mapped and the work it left for after the map was done
+# (load-independent, unlike the times). Nothing printed when it fails.
 bench_callgrind() {
-  local title=$1 out=$2 pid
-  shift 2
-  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1) &
-  pid=$!
-  timeout 600 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null 2>&1 || true
-  bench_idle "$pid"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  sed -n 's/^totals: *//p' "$out" 2>/dev/null | head -n 1 || true
+  bench_callgrind_run "$1" "$2" "" "${@:3}"
+  sed -n 's/^totals: *//p' "$2" 2>/dev/null | head -n 1 || true
+}
+
+# bench_callgrind_paint <title> <output> <program> [arguments...]: prints the instructions the
+# program ran from its start to the end of its first paint (a Qt Widgets window's first painting
+# and flush). Nothing printed when it fails.
+bench_callgrind_paint() {
+  bench_callgrind_run "$1" "$2" "--dump-after=QWidgetRepaintManager::paintAndFlush*" "${@:3}"
+  sed -n 's/^summary: *//p' "$2.1" 2>/dev/null | head -n 1 || true
 }
