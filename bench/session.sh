@@ -7,6 +7,11 @@
 # group, would stop that bus with it: every run would pay a bus start that a session pays once.
 # A window with child widgets meets that cost before its window is mapped, the minimal
 # program, which has none, after it. NO_SESSION_BUS=1 measures without it.
+#
+# The X server is started as the tests start theirs (tests/e2e/xvfb.sh): on a display number
+# that it finds free, or on the one given as BENCH_DISPLAY_NUMBER (say 99 for :99).
+
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb.sh"
 
 # bench_start <build folder> [needed files...]: sets probe and minimal (the start-up probe and the
 # minimal Qt program), stops when the build lacks them or a needed file, then opens the session.
@@ -33,14 +38,11 @@ bench_session() {
   bench_bus_pid=
   trap bench_cleanup EXIT
 
-  # A display number that the server itself finds free.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  bench_xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
+  if ! xvfb_start "$work" 30 "${BENCH_DISPLAY_NUMBER:-}"; then
+    echo "Xvfb did not start" >&2
+    exit 2
+  fi
+  bench_xvfb_pid=$XVFB_PID
 
   mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data" "$work/runtime" "$work/bin"
   chmod 700 "$work/runtime"
@@ -51,7 +53,7 @@ bench_session() {
       cp -p "$f" "$work/bin/"
     fi
   done
-  export DISPLAY=":$(head -n 1 "$work/display")" HOME="$work/home" \
+  export HOME="$work/home" \
     XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
     XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
@@ -75,14 +77,17 @@ bench_cleanup() {
   rm -rf "$work"
 }
 
-# bench_run <probe> <settle ms> <title> <program>: prints "map_ms maxrss_kb cpu_ms".
+# bench_run <probe> <settle ms> <title> <program> [arguments...]: prints
+# "map_ms maxrss_kb cpu_ms paint_ms" (paint_ms -1 when no paint came while it settled).
 bench_run() {
-  local out
-  out=$(cd "$work" && "$1" "$3" "$2" "$4" 2>/dev/null) || {
-    echo "$4 did not show its window \"$3\"" >&2
+  local out probe=$1 settle=$2 title=$3
+  shift 3
+  out=$(cd "$work" && "$probe" "$title" "$settle" "$@" 2>/dev/null) || {
+    echo "$1 did not show its window \"$title\"" >&2
     exit 1
   }
-  echo "$out" | sed -E 's/map_ms=([0-9.]+) maxrss_kb=([0-9]+) cpu_ms=([0-9.]+)/\1 \2 \3/'
+  echo "$out" | sed -E \
+    's/map_ms=([0-9.]+) maxrss_kb=([0-9]+) cpu_ms=([0-9.]+) paint_ms=([0-9.-]+)/\1 \2 \3 \4/'
 }
 
 # bench_median <file> <column>
@@ -114,18 +119,33 @@ bench_idle() {
   done
 }
 
-# bench_callgrind <title> <output> <program> [arguments...]: runs the program under valgrind's
-# callgrind until its window "<title>" is mapped and the work it left for after the map is done,
-# stops it and prints the instructions it ran (load-independent, unlike the times). Nothing
-# printed when it fails.
-bench_callgrind() {
-  local title=$1 out=$2 pid
-  shift 2
-  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1) &
+# bench_callgrind_run <title> <output> <valgrind option, may be empty> <program> [arguments...]:
+# runs the program under valgrind's callgrind until its window "<title>" is mapped and the work
+# it left for after the map is done, then stops it.
+bench_callgrind_run() {
+  local title=$1 out=$2 option=$3 pid
+  shift 3
+  (cd "$work" && exec valgrind --tool=callgrind --callgrind-out-file="$out" ${option:+"$option"} \
+    "$@" >/dev/null 2>&1) &
   pid=$!
   timeout 600 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null 2>&1 || true
   bench_idle "$pid"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  sed -n 's/^totals: *//p' "$out" 2>/dev/null | head -n 1 || true
+}
+
+# bench_callgrind <title> <output> <program> [arguments...]: prints the instructions the program
+# ran until its window "<title>" was mapped and the work it left for after the map was done
+# (load-independent, unlike the times). Nothing printed when it fails.
+bench_callgrind() {
+  bench_callgrind_run "$1" "$2" "" "${@:3}"
+  sed -n 's/^totals: *//p' "$2" 2>/dev/null | head -n 1 || true
+}
+
+# bench_callgrind_paint <title> <output> <program> [arguments...]: prints the instructions the
+# program ran from its start to the end of its first paint (a Qt Widgets window's first painting
+# and flush). Nothing printed when it fails.
+bench_callgrind_paint() {
+  bench_callgrind_run "$1" "$2" "--dump-after=QWidgetRepaintManager::paintAndFlush*" "${@:3}"
+  sed -n 's/^summary: *//p' "$2.1" 2>/dev/null | head -n 1 || true
 }

@@ -197,6 +197,10 @@ void Selecteur::iconeLettres(const QPixmap& icone) {
         Image1_->setPicture(icone);
 }
 
+std::vector<std::function<void()>> Selecteur::etapesPreparation() {
+    return {[this] { construitLettresSiBesoin(); }, [this] { construitSelectionSiBesoin(); }};
+}
+
 void Selecteur::construitLettresSiBesoin() {
     if (!av01_ || lettre_[0])
         return;

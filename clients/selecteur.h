@@ -33,6 +33,7 @@ class Selecteur : public QObject, public SelecteurInterface {
     void lettre_Click(int index) override;
     void PasDeBold() override;
     void iconeLettres(const QPixmap& icone) override;
+    std::vector<std::function<void()>> etapesPreparation() override;
 
     void ValideChoix();
     void AjouteClient();

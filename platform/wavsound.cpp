@@ -36,11 +36,21 @@ WavSound::~WavSound() {
 }
 
 void WavSound::play() {
+    // A sound whose file has gone since it was made ready stays silent, as one never found.
+    if (!QFileInfo(path_).isFile())
+        return;
+    prepare();
+    if (player_)
+        play_(player_);
+}
+
+void WavSound::prepare() {
     // Only a regular file: the player opens it in a thread of its own, and a named pipe there
     // would block that thread for good, and the program's exit with it.
     if (!QFileInfo(path_).isFile())
         return;
-    // Loaded on the first play: Qt Multimedia costs nothing until a window slides.
+    // Loaded on the first play, or made ready before it: Qt Multimedia costs nothing to a
+    // start.
     if (!tried_) {
         tried_ = true;
         const QString module =
@@ -61,6 +71,4 @@ void WavSound::play() {
         if (create && play_ && release_)
             player_ = create(path_.toUtf8().constData());
     }
-    if (player_)
-        play_(player_);
 }

@@ -16,7 +16,9 @@ class WavSound : public Sound {
     WavSound& operator=(const WavSound&) = delete;
 
     void play() override;
-    // Whether the player module was loaded (only tried on the first play).
+    // Loads the player module and hands it the file, as the first play would.
+    void prepare() override;
+    // Whether the player module was loaded (only tried once, by the first play or prepare).
     bool hasPlayer() const { return player_ != nullptr; }
 
   private:

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"
+#include "platform/sound.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
 #include "shell/habillage.h"
@@ -16,6 +17,7 @@
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
+#include "widgets/preparationdifferee.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -67,6 +69,7 @@ Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(modu
     if (SelecteurInterface* selecteur = module_.selecteur())
         selecteur->installe(*this);
     InitPrincipale();
+    prepareLesPremiersUsages();
 }
 
 Av01::~Av01() {
@@ -178,6 +181,30 @@ void Av01::construitControles() {
         if (module_.findWindow(QStringLiteral("av01")) == this)
             ActionMenuTray(index);
     });
+}
+
+// What the first slide and the first launch of an action would load and build, made ready
+// once the window has painted, while the program waits for the user: the slide sound's player,
+// the faces (the desktop's whole font configuration), the letter strip and the selection panel,
+// each panel then drawn once out of sight.
+void Av01::prepareLesPremiersUsages() {
+    std::vector<PreparationDifferee::Etape> etapes;
+    if (Sound* son = module_.environment().slideSound)
+        etapes.push_back([son] { son->prepare(); });
+    etapes.push_back([] { Polices::charge(); });
+    // The hover hint's face, the desktop's own, read the first time the pointer comes over a
+    // launch button (SurvolBouton).
+    etapes.push_back(
+        [] { QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Temps passé")); });
+    if (SelecteurInterface* selecteur = module_.selecteur()) {
+        for (auto& etape : selecteur->etapesPreparation())
+            etapes.push_back(std::move(etape));
+    }
+    // Each panel drawn once out of sight: the letters' and the lists' glyphs and the style's
+    // pictures are then ready for the first roll.
+    for (QFrame* vignette : vignette_)
+        etapes.push_back([vignette] { vignette->grab(); });
+    new PreparationDifferee(this, std::move(etapes));
 }
 
 // The built-in pictures of the controls that the skin left as they were: painting one that the

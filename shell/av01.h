@@ -61,6 +61,7 @@ class Av01 : public QWidget, public FenetrePrincipale {
 
   private:
     void construitControles();
+    void prepareLesPremiersUsages();
     void InitPrincipale();
     void montreImagesIntegrees();
     bool pointeListes(const QString& mesDocuments);

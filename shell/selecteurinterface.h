@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 class FenetrePrincipale;
 class QPixmap;
 
@@ -24,4 +27,9 @@ class SelecteurInterface {
     virtual void PasDeBold() = 0;
     // The skin's picture for the letter strip's icon (its second launch button's picture).
     virtual void iconeLettres(const QPixmap& icone) = 0;
+    // What the first launch of an action builds in the main window, in steps that the main
+    // window runs while the program waits for the user, so that the first launch costs what a
+    // later one does. Each step leaves what the user sees as it was, and does nothing when the
+    // launch came first.
+    virtual std::vector<std::function<void()>> etapesPreparation() { return {}; }
 };

@@ -3,13 +3,18 @@
 #include "shell/av01fixture.h"
 #include "support/fauxav02.h"
 #include "support/libelles.h"
+#include "widgets/preparationdifferee.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +39,81 @@ struct SelecteurAv01Test : Av01Fixture, ::testing::Test {
                        u("Chemin=") + env.file(u("docs"))});
     }
 };
+
+// The program's own event loop, turned until the main window's preparation has run `etapes`
+// steps, or all of them.
+void laissePreparer(Av01* av01, std::size_t etapes = 100) {
+    auto* preparation = av01->findChild<PreparationDifferee*>();
+    ASSERT_TRUE(preparation);
+    const std::size_t fin =
+        preparation->restantes() > etapes ? preparation->restantes() - etapes : 0;
+    QEventLoop boucle;
+    // Connected after the preparation: it sees each turn once the step of that turn has run.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &boucle, [&] {
+                         if (preparation->restantes() <= fin)
+                             boucle.quit();
+                     });
+    QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    ASSERT_LE(preparation->restantes(), fin);
+}
+
+// What the first launch would load and build (the slide sound, the faces, the letter strip and
+// the selection panel) is made ready while the program waits for the user, once the main window
+// has painted: the window looks as it did, no sound plays, and the first launch then shows the
+// very strip it shows without the preparation.
+TEST_F(SelecteurAv01Test, ThePreparationLeavesWhatTheUserSeesAsItWas) {
+    // Without it (no wait of the event loop ran it): the launch builds the strip itself.
+    Av01* av01 = chargeAvecIndex();
+    ASSERT_TRUE(av01);
+    QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    const QImage sansPreparation = av01->grab().toImage();
+    module->unloadWindow(u("av01"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    av01 = chargeAvecIndex();
+    ASSERT_TRUE(av01);
+    const QImage avant = av01->grab().toImage();
+    const QRect place = av01->geometry();
+    const int sons = sound.plays;
+    laissePreparer(av01);
+    EXPECT_EQ(sound.prepares, 1);
+    EXPECT_EQ(sound.plays, sons);
+    EXPECT_EQ(av01->geometry(), place);
+    EXPECT_EQ(av01->grab().toImage(), avant);
+    ASSERT_TRUE(controle<QWidget>(av01, "lettre(1)"));
+    ASSERT_TRUE(controle<QWidget>(av01, "Combo1"));
+    EXPECT_FALSE(controle<QWidget>(av01, "lettre(1)")->isVisible());
+    EXPECT_FALSE(controle<QFrame>(av01, "vignette(0)")->isVisible());
+    EXPECT_FALSE(controle<QFrame>(av01, "vignette(1)")->isVisible());
+
+    QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    EXPECT_EQ(av01->grab().toImage(), sansPreparation);
+}
+
+// A launch that comes before the preparation has built the strip is answered at once and builds
+// it itself; the steps left after it change nothing the user sees.
+TEST_F(SelecteurAv01Test, ALaunchDuringThePreparationIsAnswered) {
+    Av01* av01 = chargeAvecIndex();
+    ASSERT_TRUE(av01);
+    laissePreparer(av01, 1);
+    ASSERT_FALSE(controle<QWidget>(av01, "lettre(1)"));
+
+    QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
+    auto* strip = controle<QFrame>(av01, "vignette(0)");
+    EXPECT_TRUE(strip->isVisible());
+    ASSERT_TRUE(controle<QWidget>(av01, "lettre(1)"));
+    EXPECT_TRUE(controle<QWidget>(av01, "lettre(1)")->isVisible());
+    const QImage apres = av01->grab().toImage();
+
+    laissePreparer(av01);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(av01->grab().toImage(), apres);
+    QTest::mouseClick(controle<QWidget>(av01, "lettre(4)"), Qt::LeftButton);
+    ASSERT_TRUE(controle<QComboBox>(av01, "Combo1"));
+    EXPECT_EQ(controle<QComboBox>(av01, "Combo1")->itemText(0), u("Dupont Jean"));
+}
 
 TEST_F(SelecteurAv01Test, FromLaunchButtonToStopwatch) {
     Av01* av01 = chargeAvecIndex();

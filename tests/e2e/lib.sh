@@ -18,9 +18,10 @@
 
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
 E2E_TMP=""
 E2E_BIN=""
-E2E_XVFB_PID=""
 E2E_PIDS=()
 E2E_HELPER_PIDS=()
 E2E_MIN_WAIT=${E2E_MIN_WAIT:-90}
@@ -59,44 +60,19 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}" "${E2E_HELPER_PIDS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    if [[ -n "$E2E_XVFB_PID" ]]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
+    if [[ -n "$XVFB_PID" ]]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     fi
     if [[ -n "$E2E_TMP" && -d "$E2E_TMP" ]]; then
         rm -rf "$E2E_TMP"
     fi
 }
 
-# Starts Xvfb on a display number that the server itself finds free (it writes the number once
-# it listens), so that tests run side by side never share a display, then waits until the
-# display answers a client. On a loaded machine a server may be slow to come up or fail: it is
-# given a generous deadline and started again, up to three times. The server never resets when
-# its last client leaves, so that a test's short-lived clients (xdotool, the companion program)
-# cannot make the next one find it resetting. Exports DISPLAY.
+# Starts Xvfb on a free display (tests/e2e/xvfb.sh), with a deadline of at least E2E_MIN_WAIT
+# for each attempt. Exports DISPLAY.
 e2e_start_xvfb() {
-    local numero="$E2E_TMP/display" attempt deadline n
-    for attempt in 1 2 3; do
-        : >"$numero"
-        Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
-            3>"$numero" >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_XVFB_PID=$!
-        deadline=$((SECONDS + $(e2e_deadline)))
-        n=""
-        while ((SECONDS < deadline)) && kill -0 "$E2E_XVFB_PID" 2>/dev/null; do
-            n=$(head -n 1 "$numero" 2>/dev/null || true)
-            if [[ "$n" =~ ^[0-9]+$ ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        echo "Xvfb attempt $attempt failed (display '${n}'): $(tail -n 3 "$E2E_TMP/xvfb.log")" >&2
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=""
-    done
-    e2e_fail "Xvfb did not start"
+    xvfb_start "$E2E_TMP" "$(e2e_deadline)" || e2e_fail "Xvfb did not start"
 }
 
 # e2e_start_helper <name> <command...>: starts a desktop helper in the background; it is

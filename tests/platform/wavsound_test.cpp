@@ -59,6 +59,12 @@ TEST(WavSound, PlaysWithoutWaitingOrFailing) {
     }
     EXPECT_TRUE(sound.hasPlayer());
 
+    // Made ready before its first play, as the main window does while the program waits.
+    WavSound prepared(env.file("slide.wav"), QStringLiteral(VARNOTEK_SON_MODULE));
+    prepared.prepare();
+    EXPECT_TRUE(prepared.hasPlayer());
+    prepared.play();
+
     WavSound noModule(env.file("slide.wav"), env.file("nowhere.so"));
     noModule.play();
     EXPECT_FALSE(noModule.hasPlayer());
@@ -73,6 +79,7 @@ TEST(WavSound, OnlyARegularFileIsPlayed) {
     ASSERT_TRUE(env.makeFolder("dossier.wav"));
     for (const QString& chemin : {tube, env.file("dossier.wav")}) {
         WavSound sound(chemin, QStringLiteral(VARNOTEK_SON_MODULE));
+        sound.prepare();
         sound.play();
         EXPECT_FALSE(sound.hasPlayer()) << chemin.toStdString();
     }
