@@ -12,7 +12,7 @@ packages=(
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
-  libxtst-dev libxdamage-dev
+  libx11-dev libxdamage-dev libxtst-dev libxext-dev
   mutter kwin-x11 xfwm4 openbox trayer dbus-daemon
   fonts-dejavu-core
   fonts-wine
