@@ -15,13 +15,14 @@ ListeClients lit(const QString& repFiches) {
 } // namespace
 
 LectureClients::LectureClients(QObject* parent) : QObject(parent) {
+    fil_.setMaxThreadCount(1);
     connect(&veille_, &QFutureWatcher<ListeClients>::finished, this, &LectureClients::livre);
 }
 
 void LectureClients::lance(const QString& repFiches) {
     enCours_ = true;
     // The watcher lets go of the previous reading and of its pending notices.
-    veille_.setFuture(QtConcurrent::run(lit, repFiches));
+    veille_.setFuture(QtConcurrent::run(&fil_, lit, repFiches));
 }
 
 void LectureClients::abandonne() {

@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 // The card list read away from the thread that paints and answers the user: the folder is read,
 // sorted and named on a worker thread over plain data (no object of the window crosses), and
@@ -32,6 +33,10 @@ class LectureClients : public QObject {
   private:
     void livre();
 
+    // A thread of its own rather than the program's shared pool, where the painting's picture
+    // conversions wait for their parts to run: a long reading must never hold them. Gone with
+    // this object, once the reading that runs has ended.
+    QThreadPool fil_;
     QFutureWatcher<ListeClients> veille_;
     bool enCours_ = false;
 };

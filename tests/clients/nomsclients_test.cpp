@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -167,11 +166,6 @@ TEST(LectureClients, HandsOverTheLatestReadingOnce) {
     std::vector<QStringList> recues;
     QObject::connect(&lecture, &LectureClients::lue,
                      [&recues](const ListeClients& liste) { recues.push_back(liste.clients(0)); });
-    const auto finDesLectures = [] {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    };
 
     lecture.lance(env.file(u("a")));
     lecture.lance(env.file(u("b")));
@@ -179,7 +173,7 @@ TEST(LectureClients, HandsOverTheLatestReadingOnce) {
     lecture.termine();
     EXPECT_FALSE(lecture.enCours());
     EXPECT_EQ(recues, std::vector<QStringList>({b}));
-    finDesLectures();
+    QCoreApplication::processEvents();
     EXPECT_EQ(recues.size(), 1u);
 
     lecture.lance(env.file(u("a")));
@@ -187,14 +181,13 @@ TEST(LectureClients, HandsOverTheLatestReadingOnce) {
     EXPECT_EQ(recues.back(), a);
     EXPECT_FALSE(lecture.enCours());
     lecture.termine(); // nothing runs: nothing more is handed over
-    finDesLectures();
 
     lecture.lance(env.file(u("b")));
     lecture.abandonne();
     EXPECT_FALSE(lecture.enCours());
-    finDesLectures();
     lecture.lance(env.file(u("absent")));
     lecture.termine();
+    QCoreApplication::processEvents();
     ASSERT_EQ(recues.size(), 3u);
     EXPECT_TRUE(recues.back().isEmpty());
 }
