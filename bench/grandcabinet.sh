@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # A large practice beside an empty one, under Xvfb on one session bus: varnotek started in turn
-# on a documents folder with N client cards and M client folders and on an empty one. For each:
-# the wall time from the start to the mapped main window, the peak resident memory and the
-# processor time of the whole run (start, then SETTLE_MS of idle: work left for after the map
-# is counted there). With CALLGRIND=1, one run of each under valgrind's callgrind gives the
-# instructions from the start until the program is idle after its map, which the machine's load
-# does not change.
+# on a documents folder with N client cards and M client folders and on an empty one. Each start
+# is met by a click on the tab strip sent the moment the main window maps, as a user who opens
+# the window at once. For each: the wall time from the start until that click is answered (the
+# window starts to slide open), to the window's first paint and to its map; the peak resident
+# memory and the processor time of the whole run (start, click, then SETTLE_MS of idle: work
+# left for after the map is counted there). With CALLGRIND=1, one run of each under valgrind's
+# callgrind gives the instructions from the start until the program is idle after its map,
+# which the machine's load does not change.
 #
 #   bench/grandcabinet.sh [build-folder] [runs] [cards] [folders]
 #   (defaults: build, 21, 100000, 20000)
 #
-# Goals: start-up within 1.5 times the empty start's, peak memory at most 30 MiB above it.
+# Goals: the answered click within 1.5 times the empty start's, peak memory at most 30 MiB
+# above it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,11 +26,21 @@ settle_ms=${SETTLE_MS:-500}
 source "$root/bench/session.sh"
 bench_start "$build" "$build/bin/varnotek"
 
-run() { bench_run "$probe" "$settle_ms" "$@"; }
+# One start of a program folder's varnotek, clicked on its tab strip at the map: prints
+# "map_ms maxrss_kb cpu_ms paint_ms click_ms".
+run() {
+  local out
+  out=$(cd "$work" && PROBE_CLICK=10,40 "$probe" Varnotek "$settle_ms" "$1" 2>/dev/null) || {
+    echo "$1 did not show its window" >&2
+    exit 1
+  }
+  awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] } }
+    END { print v["map_ms"], v["maxrss_kb"], v["cpu_ms"], v["paint_ms"], v["click_ms"] }' <<<"$out"
+}
 
 # The first start writes the settings and the skin; the large practice gets a copy of the
 # program folder whose settings name its own documents folder.
-run Varnotek "$work/bin/varnotek" >/dev/null
+run "$work/bin/varnotek" >/dev/null
 cp -a "$work/bin" "$work/grand"
 docs=$work/cabinet
 mkdir -p "$docs/~fiches" "$docs/~dossiers"
@@ -50,31 +63,37 @@ awk -v chemin="$docs" '
   END { if (!fait) printf "[Documents]\r\nChemin=%s\r\n", chemin }
 ' "$ini" >"$ini.new"
 mv "$ini.new" "$ini"
-run Varnotek "$work/grand/varnotek" >/dev/null
+run "$work/grand/varnotek" >/dev/null
 
 : >"$work/grand.txt"
 : >"$work/vide.txt"
 for _ in $(seq "$runs"); do
-  run Varnotek "$work/grand/varnotek" >>"$work/grand.txt"
-  run Varnotek "$work/bin/varnotek" >>"$work/vide.txt"
+  run "$work/grand/varnotek" >>"$work/grand.txt"
+  run "$work/bin/varnotek" >>"$work/vide.txt"
 done
 
+# The medians of the map, memory, processor, paint and click columns, then the worst click.
 summary() {
-  local f=$1
-  echo "$(bench_median "$f" 1) $(bench_median "$f" 2) $(bench_median "$f" 3) $(cut -d' ' -f1 "$f" | sort -g | tail -n 1)"
+  local f=$1 c
+  for c in 1 2 3 4 5; do
+    printf '%s ' "$(bench_median "$f" "$c")"
+  done
+  cut -d' ' -f5 "$f" | sort -g | tail -n 1
 }
-read -r g_ms g_kb g_cpu g_max < <(summary "$work/grand.txt")
-read -r v_ms v_kb v_cpu v_max < <(summary "$work/vide.txt")
+read -r g_ms g_kb g_cpu g_paint g_clic g_max < <(summary "$work/grand.txt")
+read -r v_ms v_kb v_cpu v_paint v_clic v_max < <(summary "$work/vide.txt")
 
-awk -v runs="$runs" -v bus="$bus" -v n="$cartes" -v m="$dossiers" -v gms="$g_ms" -v vms="$v_ms" \
-  -v gkb="$g_kb" -v vkb="$v_kb" -v gcpu="$g_cpu" -v vcpu="$v_cpu" -v gmax="$g_max" -v vmax="$v_max" 'BEGIN {
+awk -v runs="$runs" -v bus="$bus" -v n="$cartes" -v m="$dossiers" \
+  -v gms="$g_ms" -v vms="$v_ms" -v gkb="$g_kb" -v vkb="$v_kb" -v gcpu="$g_cpu" -v vcpu="$v_cpu" \
+  -v gpaint="$g_paint" -v vpaint="$v_paint" -v gclic="$g_clic" -v vclic="$v_clic" \
+  -v gmax="$g_max" -v vmax="$v_max" 'BEGIN {
   printf "median of %d runs in turn (%s); load: ", runs, bus
   getline l < "/proc/loadavg"; split(l, a, " "); printf "%s %s %s\n", a[1], a[2], a[3]
-  printf "                          to the map (worst)      peak memory    processor time\n"
-  printf "%6d cards %6d folders %8.1f ms (%6.1f)   %7.1f MiB    %7.1f ms\n", n, m, gms, gmax, gkb / 1024, gcpu
-  printf "empty documents folder    %8.1f ms (%6.1f)   %7.1f MiB    %7.1f ms\n", vms, vmax, vkb / 1024, vcpu
-  printf "ratio / difference        %8.2f x               %+7.1f MiB    %7.2f x\n", gms / vms, (gkb - vkb) / 1024, gcpu / vcpu
-  printf "goals: <= 1.50 x %s, <= +30 MiB %s\n", gms / vms <= 1.5 ? "met" : "MISSED", (gkb - vkb) / 1024 <= 30 ? "met" : "MISSED"
+  printf "                          click answered (worst)  first paint    map        peak memory   processor\n"
+  printf "%6d cards %6d folders %8.1f ms (%6.1f)   %7.1f ms %7.1f ms %8.1f MiB %8.1f ms\n", n, m, gclic, gmax, gpaint, gms, gkb / 1024, gcpu
+  printf "empty documents folder    %8.1f ms (%6.1f)   %7.1f ms %7.1f ms %8.1f MiB %8.1f ms\n", vclic, vmax, vpaint, vms, vkb / 1024, vcpu
+  printf "ratio / difference        %8.2f x               %7.2f x  %7.2f x  %+7.1f MiB %8.2f x\n", gclic / vclic, gpaint / vpaint, gms / vms, (gkb - vkb) / 1024, gcpu / vcpu
+  printf "goals: click answered <= 1.50 x %s, <= +30 MiB %s\n", gclic / vclic <= 1.5 ? "met" : "MISSED", (gkb - vkb) / 1024 <= 30 ? "met" : "MISSED"
 }'
 
 if [ "${CALLGRIND:-0}" = 1 ]; then

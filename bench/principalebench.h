@@ -1,8 +1,8 @@
 #pragma once
 
 // The real main window with its selector, as the program loads it, for the benchmarks: a
-// program folder with its settings file (no animation, the documents folder given) and the
-// default skin counted as installed.
+// program folder with its settings file (the general settings given, by default no animation;
+// the documents folder given) and the default skin counted as installed.
 #include "clients/creerepertoires.h"
 #include "clients/selecteur.h"
 #include "platform/linuxregistry.h"
@@ -16,9 +16,11 @@
 
 class PrincipaleBench {
   public:
-    // `prog` is made; `docs` is the documents folder.
-    PrincipaleBench(const QString& prog, const QString& docs)
-        : module(environnement(prog, docs, registre_)) {
+    // `prog` is made; `docs` is the documents folder; `general` holds the lines of the settings'
+    // general section.
+    PrincipaleBench(const QString& prog, const QString& docs,
+                    const QStringList& general = {QStringLiteral("Tempo=0")})
+        : module(environnement(prog, docs, general, registre_)) {
         module.registerWindow(QStringLiteral("av01"),
                               [](ShellModule& m) { return std::make_unique<Av01>(m); });
         module.setCreeRepertoires(&CreeRepertoires);
@@ -32,11 +34,12 @@ class PrincipaleBench {
 
   private:
     static ShellEnvironment environnement(const QString& prog, const QString& docs,
-                                          Registry& registre) {
+                                          const QStringList& general, Registry& registre) {
         QDir().mkpath(prog + QStringLiteral("/skins/DEFAUT"));
         TextFile::writeLines(prog + QStringLiteral("/skins/DEFAUT/couleur.txt"), {"15196135"});
         TextFile::writeLines(prog + QStringLiteral("/varnotek.ini"),
-                             {"[General]", "Tempo=0", "[Documents]", "Chemin=" + docs});
+                             QStringList{"[General]"} + general +
+                                 QStringList{"[Documents]", "Chemin=" + docs});
         ShellEnvironment e;
         e.programFolder = prog;
         e.registry = &registre;

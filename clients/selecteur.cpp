@@ -30,8 +30,6 @@
 #include <QStringListModel>
 #include <QTimer>
 
-#include <optional>
-
 const QString Selecteur::kNouveauClient = QStringLiteral("<Nouveau client>");
 const QString Selecteur::kNouveauDossier = QStringLiteral("<Nouveau dossier>");
 const QString Selecteur::kChoisirClient = QStringLiteral("Vous devez choisir un client ! ");
@@ -152,7 +150,10 @@ void styleLettre(QLabel* lettre, const QFont& face, bool enRelief) {
 
 } // namespace
 
-Selecteur::Selecteur(ShellModule& module) : module_(module) {}
+Selecteur::Selecteur(ShellModule& module) : module_(module) {
+    connect(&lecture_, &LectureClients::lue, this,
+            [this](const ListeClients& liste) { File1_ = liste; });
+}
 
 void Selecteur::installe(FenetrePrincipale& principale) {
     // A new main window: the controls of the previous one went with it, and its card list is
@@ -168,10 +169,11 @@ void Selecteur::installe(FenetrePrincipale& principale) {
     identite_ = principale.identite();
     NewDoss_ = principale.NewDoss();
     File1_ = ListeClients();
+    lecture_.abandonne();
     File1ARelire_ = true;
-    // Read in the idle time right after the load, while the main window is still folded: no
-    // one waits on it then, and no wait cursor is shown.
-    QTimer::singleShot(0, this, [this] { litFile1SiBesoin(false); });
+    // Read once the load has pointed the list at its folder, away from this thread: the window
+    // paints and answers the user meanwhile.
+    QTimer::singleShot(0, this, [this] { lanceFile1SiBesoin(); });
     if (!vignette0_ || !vignette1_ || !Saisie_ || !identite_ || !NewDoss_) {
         av01_ = nullptr; // not a main window we can dress
         return;
@@ -401,8 +403,7 @@ void Selecteur::lettre_Click(int index) {
 }
 
 void Selecteur::ajouteClients(int index) {
-    litFile1SiBesoin();
-    remplit(Combo1_, File1_.clients(index));
+    remplit(Combo1_, File1().clients(index));
 }
 
 void Selecteur::Combo1_Click() {
@@ -613,24 +614,31 @@ void Selecteur::afficheErreur(const QString& message) {
 // The card list is read again after a card stub is made, so that the new client is listed.
 void Selecteur::relitFile1() {
     File1ARelire_ = true;
-    litFile1SiBesoin();
+    lanceFile1SiBesoin();
 }
 
-void Selecteur::litFile1SiBesoin(bool attenteVisible) {
+void Selecteur::lanceFile1SiBesoin() {
     if (!File1ARelire_)
         return;
     File1ARelire_ = false;
     FenetrePrincipale* principale = module_.principale();
     const QString dossier = principale ? principale->File1() : QString();
     if (dossier.isEmpty()) {
+        lecture_.abandonne();
         File1_ = ListeClients();
         return;
     }
-    // A practice's tens of thousands of cards on a file server take a moment.
-    std::optional<CurseurAttente> attente;
-    if (attenteVisible)
-        attente.emplace();
-    File1_.relit(dossier);
+    lecture_.lance(dossier);
+}
+
+const ListeClients& Selecteur::File1() {
+    lanceFile1SiBesoin();
+    if (lecture_.enCours()) {
+        // A practice's tens of thousands of cards on a file server take a moment.
+        const CurseurAttente attente;
+        lecture_.termine();
+    }
+    return File1_;
 }
 
 void Selecteur::rafraichitDir1() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/lectureclients.h"
 #include "clients/listeclients.h"
 #include "shell/selecteurinterface.h"
 
@@ -67,8 +68,11 @@ class Selecteur : public QObject, public SelecteurInterface {
     void afficheErreur(const QString& message);
     void ajouteClients(int index);
     void relitFile1();
-    // Reads the card list when it is due; the wait cursor shows while a user waits on it.
-    void litFile1SiBesoin(bool attenteVisible = true);
+    // Starts reading the card list when it is due.
+    void lanceFile1SiBesoin();
+    // The card list as last read, once any reading that is due or running has ended; the wait
+    // cursor shows while the user waits on it.
+    const ListeClients& File1();
     void rafraichitDir1();
     void hauteurPrincipale(int twips);
     int hauteurEntete() const;
@@ -100,6 +104,9 @@ class Selecteur : public QObject, public SelecteurInterface {
     BoutonImage* Lance0_ = nullptr;
     // The cards of the main window's card list File1, read once from its folder (after the
     // main window's load, and again after a card stub is made); a letter picks among them.
+    // The reading runs away from this thread: File1() waits for it only when the user reaches
+    // the list before it ends.
     ListeClients File1_;
     bool File1ARelire_ = false;
+    LectureClients lecture_;
 };

@@ -13,6 +13,7 @@
 // Only the order changes; the names stay as they are stored.
 class OrdreFrancais {
   public:
+    // This thread's collator.
     static const QCollator& collateur();
 
     static bool avant(const QString& a, const QString& b);

@@ -24,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/extensions/XTest.h>
+
 namespace {
 
 double nowMs() {
@@ -139,6 +141,38 @@ int main(int argc, char** argv) {
         waitForEvents(20000);
     }
 
+    // With PROBE_CLICK="x,y", a click at that point of the window (in pixels from its top-left
+    // corner) is sent the moment it maps, as a user who clicks at once; the click counts as
+    // answered when the window moves or changes its size.
+    const char* point = std::getenv("PROBE_CLICK");
+    double answered = -1;
+    if (point && mapped >= 0) {
+        int x = 0;
+        int y = 0;
+        XWindowAttributes before{};
+        Window under = None;
+        const bool sent = std::sscanf(point, "%d,%d", &x, &y) == 2 &&
+                          XGetWindowAttributes(display, shown, &before) &&
+                          XTranslateCoordinates(display, shown, root, x, y, &x, &y, &under) &&
+                          XTestFakeMotionEvent(display, -1, x, y, CurrentTime) &&
+                          XTestFakeButtonEvent(display, 1, True, CurrentTime) &&
+                          XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XFlush(display);
+        while (sent && answered < 0 && nowMs() - start < 60000) {
+            while (answered < 0 && XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                handle(event);
+                const XConfigureEvent& moved = event.xconfigure;
+                if (event.type == ConfigureNotify && moved.window == shown &&
+                    (moved.x != before.x || moved.y != before.y || moved.width != before.width ||
+                     moved.height != before.height))
+                    answered = nowMs() - start;
+            }
+            waitForEvents(20000);
+        }
+    }
+
     // The settling time, watching for the first paint.
     const double settled = nowMs() + settleMs;
     while (nowMs() < settled) {
@@ -163,6 +197,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window \"%s\" within 60 s\n", wanted.c_str());
         return 1;
     }
+    if (point)
+        std::printf("click_ms=%.1f ", answered);
+
     const auto ms = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
     };

@@ -1,5 +1,6 @@
 #include "clients/creerepertoires.h"
 #include "clients/dossiersclients.h"
+#include "clients/lectureclients.h"
 #include "clients/listeclients.h"
 #include "clients/nomclient.h"
 #include "platform/parcoursdossiers.h"
@@ -8,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -147,6 +150,48 @@ TEST(ListeClients, ReadsTheCardFilesOfTheFolderInFrenchOrder) {
 
     EXPECT_FALSE(liste.relit(env.file(u("absent"))));
     EXPECT_TRUE(liste.clients(0).isEmpty());
+}
+
+// The card list read on a worker thread: handed over once, through the event loop or at once to
+// a caller that waits for it; a reading replaced or dropped is never handed over.
+TEST(LectureClients, HandsOverTheLatestReadingOnce) {
+    TempEnv env;
+    ASSERT_TRUE(env.makeFolder(u("a")));
+    ASSERT_TRUE(env.makeFolder(u("b")));
+    for (const char* nom : {"a/Zola,Emile.vcf", "a/Étude,Prenom.vcf", "b/Martin,Paul.vcf"}) {
+        QFile f(env.file(u(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nom;
+    }
+    const QStringList a = {u("Étude Prenom"), u("Zola Emile")};
+    const QStringList b = {u("Martin Paul")};
+    LectureClients lecture;
+    std::vector<QStringList> recues;
+    QObject::connect(&lecture, &LectureClients::lue,
+                     [&recues](const ListeClients& liste) { recues.push_back(liste.clients(0)); });
+
+    lecture.lance(env.file(u("a")));
+    lecture.lance(env.file(u("b")));
+    EXPECT_TRUE(lecture.enCours());
+    lecture.termine();
+    EXPECT_FALSE(lecture.enCours());
+    EXPECT_EQ(recues, std::vector<QStringList>({b}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recues.size(), 1u);
+
+    lecture.lance(env.file(u("a")));
+    EXPECT_TRUE(QTest::qWaitFor([&recues] { return recues.size() == 2; }));
+    EXPECT_EQ(recues.back(), a);
+    EXPECT_FALSE(lecture.enCours());
+    lecture.termine(); // nothing runs: nothing more is handed over
+
+    lecture.lance(env.file(u("b")));
+    lecture.abandonne();
+    EXPECT_FALSE(lecture.enCours());
+    lecture.lance(env.file(u("absent")));
+    lecture.termine();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recues.size(), 3u);
+    EXPECT_TRUE(recues.back().isEmpty());
 }
 
 TEST(DossiersClients, CreatesTheTopFoldersEachOnItsOwn) {

@@ -420,6 +420,21 @@ TEST_F(SelecteurTest, CardsMadeOrRemovedByAnotherProgramShowAtTheNextReading) {
                                              u("Neuf Autre"), u("Nouveau Client")}));
 }
 
+// The cards are read away from the window's thread once a main window has loaded: a launch that
+// comes before the reading has even begun waits for it, and lists the cards as they are then.
+TEST_F(SelecteurTest, ALaunchBeforeTheCardsAreReadWaitsForThem) {
+    ecrit(u("docs/~fiches/Neuf,Autre.vcf"), "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    shell.retirePrincipale(av01.get());
+    auto autre = std::make_unique<FaussePrincipale>(*sel, docs + u("/~fiches"));
+    shell.setPrincipale(autre.get());
+    sel->installe(*autre);
+    QTest::mouseClick(autre->findChild<QWidget*>(u("Lance(1)")), Qt::LeftButton);
+    auto* liste = autre->findChild<QComboBox*>(u("Combo1"));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(textes(liste), kTous + QStringList{u("Neuf Autre")});
+    shell.retirePrincipale(autre.get());
+}
+
 TEST_F(SelecteurTest, NewClientPanelAcceptAndCancel) {
     clic(u("Lance(3)"));
     choisit(combo1(), Selecteur::kNouveauClient);
