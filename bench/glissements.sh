@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The rolls and slides at the default speed, on the real program under Xvfb with a window
+# manager: the main window opening and folding, the about box sliding in and out, the letter
+# strip rolling down and up, the selection panel rolling down (after the strip rolls up, as a
+# letter click does) and up. For each: the time from its first step to its last against the
+# time its loop was designed to take, and the largest gap between two steps (a step is a change
+# of a window's place or of its visible size, as the X server sees it; bench/glissements/ says
+# more).
+#
+#   bench/glissements.sh [build-folder] [cycles]     (defaults: build, 10)
+#   WM=mutter|kwin_x11|xfwm4|openbox (default openbox)
+#
+# Goals for the rolls: their designed time within 10%, no gap over 16.7 ms on an idle machine.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+cycles=${2:-10}
+wm=${WM:-openbox}
+probe=$build/bench/glissements/glissements_probe
+
+for f in "$probe" "$build/bin/varnotek"; do
+  if [ ! -e "$f" ]; then
+    echo "missing $f: build the tree first (cmake --build $build)" >&2
+    exit 2
+  fi
+done
+
+source "$root/bench/session.sh"
+bench_session "$build"
+
+case "$wm" in
+mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
+kwin_x11) wm_command=(kwin_x11 --replace) ;;
+xfwm4) wm_command=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
+openbox) wm_command=(openbox --replace --sm-disable) ;;
+*)
+  echo "unknown window manager $wm" >&2
+  exit 2
+  ;;
+esac
+"${wm_command[@]}" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null || true; bench_cleanup' EXIT
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "$wm did not start: $(tail -n 3 "$work/wm.log")" >&2; exit 2; }
+
+# The letter strip on, the default speed.
+printf '[General]\r\nIndex=Oui\r\n' >"$work/bin/varnotek.ini"
+(cd "$work" && "$probe" "$work/bin/varnotek" "$cycles") >"$work/steps.txt"
+
+awk -v cycles="$cycles" -v bus="$bus" -v wm="$wm" '
+function median(list, n,    i, j, t, v) {
+  split(list, v, " ")
+  for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+  return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+{
+  name = $1
+  if (!(name in n)) order[++names] = name
+  for (i = 2; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+  n[name]++
+  dur[name] = dur[name] " " f["duration_ms"]
+  gap[name] = gap[name] " " f["max_gap_ms"]
+  steps[name] = steps[name] " " f["steps"]
+  designed[name] = f["designed_ms"]
+  if (f["max_gap_ms"] > worst[name]) worst[name] = f["max_gap_ms"]
+  if (f["duration_ms"] > longest[name]) longest[name] = f["duration_ms"]
+}
+END {
+  printf "medians of %d cycles (%s, %s); load: ", cycles, wm, bus
+  getline l < "/proc/loadavg"; split(l, a, " "); printf "%s %s %s\n", a[1], a[2], a[3]
+  printf "%-24s %10s %10s %9s %9s %11s %7s\n", "", "duration", "(longest)", "designed", "ratio", "max gap", "steps"
+  for (k = 1; k <= names; k++) {
+    m = order[k]
+    d = median(dur[m], n[m])
+    printf "%-24s %7.1f ms %7.1f ms %6.1f ms %8.2fx %5.1f (%4.1f) %7d\n", m, d, longest[m], designed[m], d / designed[m], median(gap[m], n[m]), worst[m], median(steps[m], n[m])
+  }
+  printf "max gap: median (worst) in ms\n"
+}' "$work/steps.txt"
