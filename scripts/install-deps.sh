@@ -12,6 +12,7 @@ packages=(
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
+  libxcb1-dev libxext-dev libxtst-dev
   mutter kwin-x11 xfwm4 openbox trayer dbus-daemon
   fonts-dejavu-core
   fonts-wine

@@ -2,6 +2,7 @@
 
 #include "images/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/formefenetre.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"
 #include "platform/trayicon.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QRegion>
 
 #include <optional>
 
@@ -48,6 +50,8 @@ constexpr std::array<Survol, 4> kSurvols = {{
 }};
 constexpr int kHautBouton = 300;
 constexpr int kTailleBouton = 600;
+// The selection panel's height: a shaped window is as tall as the header and the panel.
+constexpr int kHauteurSelection = 1950;
 
 // A folder with a trailing "/".
 QString avecBarre(const QString& dossier) {
@@ -204,12 +208,15 @@ void Av01::InitPrincipale() {
     montreImagesIntegrees();
     montreOngletFerme();
     resize(Picture1_->width() + Picture3_->width(), Picture1_->height());
+    if (FormeFenetre::disponible())
+        resize(width(), Picture1_->height() + Twips::px(kHauteurSelection));
+    poseHauteurVisible(Picture1_->height());
     const int ecran = module_.screenWidthTwips();
     move(Twips::px(ecran - 300), Twips::px(1275));
 
     identite_->move(identite_->x(), Twips::px(915));
     NewDoss_->move(NewDoss_->x(), Twips::px(1305));
-    vignette_[1]->resize(vignette_[1]->width(), Twips::px(1950));
+    vignette_[1]->resize(vignette_[1]->width(), Twips::px(kHauteurSelection));
 
     Parametres& p = module_.parametres;
     const QString mesDocuments = module_.RepMesDocuments();
@@ -292,6 +299,30 @@ void Av01::montreOngletFerme() {
 
 int Av01::hauteurEntete() const {
     return WinValues::pixelsToTwips(Picture1_->height());
+}
+
+void Av01::poseHauteurVisible(int pixels) {
+    hauteurVisible_ = pixels;
+    // Unshaped, the window is as high as what it shows; shaped, it grows only for a view taller
+    // than it was made for.
+    if (!FormeFenetre::disponible() || pixels > height())
+        resize(width(), pixels);
+    appliqueForme();
+}
+
+void Av01::appliqueForme() {
+    // Before its first showing the window has no handle yet: it is shaped when it is shown.
+    FormeFenetre::pose(windowHandle(), QRegion(0, 0, width(), hauteurVisible_));
+}
+
+void Av01::showEvent(QShowEvent* event) {
+    appliqueForme();
+    QWidget::showEvent(event);
+}
+
+void Av01::resizeEvent(QResizeEvent* event) {
+    appliqueForme();
+    QWidget::resizeEvent(event);
 }
 
 QWidget* Av01::vignette(int index) {

@@ -17,7 +17,7 @@ TEST(Av01, StartsDockedClosedAtTheRightEdge) {
     EXPECT_EQ(av01->windowTitle(), "Varnotek");
     EXPECT_TRUE(av01->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(av01->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1900, 85, 268, 85));
     EXPECT_TRUE(av01->estFermee());
     EXPECT_FALSE(av01->trayIco().isAdded());
     EXPECT_EQ(f.sound.plays, 0);
@@ -57,7 +57,7 @@ TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
 TEST(Av01, WithTheTrayOptionButNoTrayTheTabStripStaysOnScreen) {
     Av01Fixture f;
     Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});
-    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1900, 85, 268, 85));
     EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Ouvrir menu...");
     f.module->OuvreMenu();
     EXPECT_EQ(av01->x(), 1652);
@@ -93,16 +93,16 @@ TEST(Av01, RollingTheSelectionPanelWhileTheLetterStripIsDown) {
     f.module->OuvreMenu();
     f.module->OuvreVignette(0, 520);
     EXPECT_FALSE(av01->vignette(0)->isHidden());
-    EXPECT_EQ(av01->height(), WinValues::twipsToPixels(1690));
+    EXPECT_EQ(av01->hauteurVisible(), WinValues::twipsToPixels(1690));
     f.module->OuvreVignette(1, 1950);
     EXPECT_TRUE(av01->vignette(0)->isHidden());
     EXPECT_FALSE(av01->vignette(1)->isHidden());
     EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1170));
-    EXPECT_EQ(av01->height(), WinValues::twipsToPixels(3120));
+    EXPECT_EQ(av01->hauteurVisible(), WinValues::twipsToPixels(3120));
     // Folding rolls it up: the window is as high as the header again.
     f.module->FermeMenu();
     EXPECT_TRUE(av01->vignette(1)->isHidden());
-    EXPECT_EQ(av01->height(), 85);
+    EXPECT_EQ(av01->hauteurVisible(), 85);
     EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1275 - 1950));
     EXPECT_EQ(av01->x(), 1900);
 }
@@ -223,7 +223,7 @@ TEST(Av01, NoUsableDocumentsFolderIsNamedOnceAndNeverSaved) {
     const QString chemin = f.env.file("fichier/a");
     Av01* av01 = f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + chemin});
     ASSERT_NE(av01, nullptr);
-    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1900, 85, 268, 85));
     EXPECT_EQ(av01->File1(), QString());
     ASSERT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_TRUE(f.dialogues.messages[0].contains(docs)) << f.dialogues.messages[0].toStdString();

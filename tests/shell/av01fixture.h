@@ -63,6 +63,11 @@ struct Av01Fixture : ShellFixture {
         return av01;
     }
 
+    // What the user sees of the main window: its place, its width and its visible height.
+    static QRect vue(const Av01* av01) {
+        return QRect(av01->pos(), QSize(av01->width(), av01->hauteurVisible()));
+    }
+
     template <typename T> static T* controle(QWidget* av01, const char* name) {
         return av01->findChild<T*>(QString::fromUtf8(name));
     }
