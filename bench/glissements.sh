@@ -9,6 +9,10 @@
 #
 #   bench/glissements.sh [build-folder] [cycles]     (defaults: build, 10)
 #   WM=mutter|kwin_x11|xfwm4|openbox (default openbox)
+#   CALLGRIND=1: the program runs under valgrind's callgrind, which counts the instructions run
+#   inside the rolls' and slides' loops (the events they let run included) over all the cycles,
+#   the first one too: a figure that the machine's load does not change. The times are then
+#   valgrind's, not the program's.
 #
 # Goals for the rolls: their designed time within 10%, no gap over 16.7 ms on an idle machine.
 set -euo pipefail
@@ -51,7 +55,31 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 
 # The letter strip on, the default speed.
 printf '[General]\r\nIndex=Oui\r\n' >"$work/bin/varnotek.ini"
-(cd "$work" && "$probe" "$work/bin/varnotek" "$cycles") >"$work/steps.txt"
+program=$work/bin/varnotek
+if [ "${CALLGRIND:-0}" = 1 ]; then
+  program=$work/callgrind.sh
+  printf '#!/bin/sh\nexec valgrind --tool=callgrind --toggle-collect=%s --callgrind-out-file=%s --log-file=%s %s\n' \
+    "'Glissement::boucle*'" "$work/callgrind.out" "$work/valgrind.log" "$work/bin/varnotek" >"$program"
+  chmod +x "$program"
+  export QUIET_MS=${QUIET_MS:-5000}
+fi
+status=0
+(cd "$work" && "$probe" "$program" "$cycles") >"$work/steps.txt" || status=$?
+if [ "${CALLGRIND:-0}" = 1 ]; then
+  for _ in $(seq 100); do
+    [ -s "$work/callgrind.out" ] && break
+    sleep 0.1
+  done
+  # Inclusive counts: a roll down includes the roll up of the panel that was down before it.
+  callgrind_annotate --inclusive=yes "$work/callgrind.out" >"$work/annotate.txt" 2>/dev/null || true
+  inclusive() {
+    awk -v f="$1" 'index($0, f "(") { gsub(",", "", $1); print $1; exit }' "$work/annotate.txt"
+  }
+  printf 'instructions in the loops of %d cycles: %s; rolls down %s, rolls up %s, slides %s\n' \
+    "$((cycles + 1))" "$(sed -n 's/^totals: *//p' "$work/callgrind.out" 2>/dev/null | head -n 1)" \
+    "$(inclusive ShellModule::OuvreVignette)" "$(inclusive ShellModule::FermeVignette)" \
+    "$(inclusive ShellModule::glisse)"
+fi
 
 awk -v cycles="$cycles" -v bus="$bus" -v wm="$wm" '
 function median(list, n,    i, j, t, v) {
@@ -82,3 +110,7 @@ END {
   }
   printf "max gap: median (worst) in ms\n"
 }' "$work/steps.txt"
+if [ "$status" != 0 ]; then
+  echo "the probe stopped early (status $status): the figures cover what it measured before" >&2
+  exit "$status"
+fi

@@ -13,11 +13,12 @@
 // the time from its first step to its last, the time its loop was designed to take at the
 // default speed (passes x rounds of events a pass x 6 us), and the largest gap between two steps.
 // The first cycle pays the first uses (the panels built, the sound loaded) and is left out.
+// A roll or slide ends when nothing has moved for QUIET_MS (default 400; raise it for a program
+// run under valgrind).
 //
 //   glissements_probe <program> [cycles]
 //   prints one line a roll or slide of each measured cycle:
 //   <label> duration_ms=<ms> designed_ms=<ms> max_gap_ms=<ms> steps=<n>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
@@ -48,20 +49,13 @@ int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
+// The window's name (WM_NAME): the titles looked for here are plain ASCII.
 std::string windowTitle(Display* display, Window window) {
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
+    char* name = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success &&
-        data) {
-        title.assign(reinterpret_cast<char*>(data), count);
-        XFree(data);
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
     }
     return title;
 }
@@ -342,9 +336,9 @@ int main(int argc, char** argv) {
         return c;
     };
 
-    const auto principale = o.attendFenetre("Varnotek", 60000);
+    const auto principale = o.attendFenetre("Varnotek", 600000);
     if (!principale) {
-        std::fprintf(stderr, "no main window within 60 s\n");
+        std::fprintf(stderr, "no main window within 10 minutes\n");
         return fin(1);
     }
     const Window av01 = *principale;
@@ -373,17 +367,19 @@ int main(int argc, char** argv) {
     const int annuleX = kGauche + px(30 + 2500 + 165), annuleY = kHaut + px(1170 + 1500 + 165);
     const int fermeX = 1672 + px(3360 + 97), fermeY = 170 + px(90 + 97);
 
+    const char* calmeTexte = std::getenv("QUIET_MS");
+    const double calme = calmeTexte ? std::atof(calmeTexte) : 400;
     for (int cycle = 0; cycle <= cycles && code == 0; ++cycle) {
         const bool imprime = cycle > 0;
         const auto etape = [&](const std::vector<Mesure>& mesures) {
-            o.attendCalme(400, 10000);
+            o.attendCalme(calme, std::max(10000.0, calme * 10));
             if (!rapporte(o.prendPas(), mesures, imprime))
                 code = 1;
         };
         clic(d, o, ongletFermeX, ongletY);
         etape({{"main_open", av01, ouverture}});
         touche(d, XK_comma);
-        const auto boite = o.attendFenetre("A propos de Varnotek", 10000);
+        const auto boite = o.attendFenetre("A propos de Varnotek", std::max(10000.0, calme * 10));
         if (!boite) {
             std::fprintf(stderr, "no about box\n");
             return fin(1);

@@ -336,6 +336,43 @@ TEST(Av01, SlidesArePacedStepByStep) {
     EXPECT_EQ(av01->x(), 1900);
 }
 
+// At each step of a roll the user sees the panel at the counter and the window as high as the
+// panel's bottom, down and up, for both panels.
+TEST(Av01, EachStepOfARollShowsTheWindowDownToThePanelsBottom) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "Tempo=10"});
+    f.module->OuvreMenu();
+    struct Vu {
+        int haut, hauteurVisible;
+    };
+    std::vector<Vu> vus;
+    QWidget* panneau = nullptr;
+    f.module->setAttentePas([&](std::chrono::microseconds) {
+        vus.push_back({panneau->y(), av01->hauteurVisible()});
+    });
+    for (const auto& [index, hauteur] : {std::pair{0, 520}, std::pair{1, 1950}}) {
+        panneau = av01->vignette(index);
+        for (const bool descend : {true, false}) {
+            vus.clear();
+            if (descend)
+                f.module->OuvreVignette(index, hauteur);
+            else
+                f.module->FermeVignette(index, hauteur);
+            const int haut = 1275 - hauteur;
+            ASSERT_EQ(vus.size(), static_cast<std::size_t>((1170 - haut) / 10 + 1)) << index;
+            for (std::size_t i = 0; i < vus.size(); ++i) {
+                const int compteur =
+                    descend ? haut + 10 * static_cast<int>(i) : 1170 - 10 * static_cast<int>(i);
+                EXPECT_EQ(vus[i].haut, WinValues::twipsToPixels(compteur)) << index << " " << i;
+                EXPECT_EQ(vus[i].hauteurVisible, WinValues::twipsToPixels(compteur + hauteur))
+                    << index << " " << i;
+            }
+            EXPECT_EQ(av01->hauteurVisible(),
+                      WinValues::twipsToPixels(descend ? 1170 + hauteur : 1275));
+        }
+    }
+}
+
 TEST(Av01, ReloadRunsTheWholeStartUpAgain) {
     Av01Fixture f;
     f.tray = true;
