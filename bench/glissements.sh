@@ -12,7 +12,7 @@
 #   CALLGRIND=1: the program runs under valgrind's callgrind, which counts the instructions run
 #   inside the rolls' and slides' loops (the events they let run included) over all the cycles,
 #   the first one too: a figure that the machine's load does not change. The times are then
-#   valgrind's, not the program's.
+#   valgrind's, not the program's. CALLGRIND_OUT=<file> keeps callgrind's profile there.
 #
 # Goals for the rolls: their designed time within 10%, no gap over 16.7 ms on an idle machine.
 set -euo pipefail
@@ -70,6 +70,9 @@ if [ "${CALLGRIND:-0}" = 1 ]; then
     [ -s "$work/callgrind.out" ] && break
     sleep 0.1
   done
+  if [ -n "${CALLGRIND_OUT:-}" ]; then
+    cp "$work/callgrind.out" "$CALLGRIND_OUT"
+  fi
   # Inclusive counts: a roll down includes the roll up of the panel that was down before it.
   callgrind_annotate --inclusive=yes "$work/callgrind.out" >"$work/annotate.txt" 2>/dev/null || true
   inclusive() {
