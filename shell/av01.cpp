@@ -32,6 +32,7 @@
 #include <QPixmap>
 #include <QRegion>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -86,16 +87,21 @@ void Av01::construitControles() {
         return box;
     };
 
-    // The two sliding panels first, so that the header and the tab strip lie over them while
-    // they roll.
+    // The two sliding panels roll out from under the header, in a frame that begins at the
+    // header's bottom edge: no control lies over a rolling panel, so that Qt moves it by copying
+    // its pixels and paints only the row that comes out, not the whole panel at each step.
+    rouleau_ = new QWidget(this);
+    rouleau_->setObjectName(QStringLiteral("rouleau"));
+    rouleau_->move(0, Twips::px(1275));
     for (int i = 0; i < 2; ++i) {
-        vignette_[static_cast<std::size_t>(i)] = new QFrame(this);
+        vignette_[static_cast<std::size_t>(i)] = new QFrame(rouleau_);
         vignette_[static_cast<std::size_t>(i)]->setObjectName(
             QStringLiteral("vignette(%1)").arg(i));
         vignette_[static_cast<std::size_t>(i)]->hide();
     }
-    vignette_[0]->setGeometry(Twips::rect(-350, 1275 - 520, 5000, 520));
-    vignette_[1]->setGeometry(Twips::rect(30, 1275 - 1950, 3975, 1950));
+    // Their places in the frame: rolled up, their bottom edge on the header's.
+    vignette_[0]->setGeometry(Twips::rect(-350, -520, 5000, 520));
+    vignette_[1]->setGeometry(Twips::rect(30, -1950, 3975, 1950));
     const auto panneau = [this](const char* nom, const QRect& place) {
         auto* p = new Panneau3D(vignette_[1]);
         p->setObjectName(QString::fromUtf8(nom));
@@ -211,6 +217,7 @@ void Av01::InitPrincipale() {
     if (FormeFenetre::disponible())
         resize(width(), Picture1_->height() + Twips::px(kHauteurSelection));
     poseHauteurVisible(Picture1_->height());
+    placeRouleau();
     const int ecran = module_.screenWidthTwips();
     move(Twips::px(ecran - 300), Twips::px(1275));
 
@@ -320,7 +327,18 @@ void Av01::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// The panels' frame spans the window under the header; a header of another height (a skin's)
+// moves it, the panels keeping their places in the window.
+void Av01::placeRouleau() {
+    const int haut = Picture1_->height();
+    const int decalage = haut - rouleau_->y();
+    rouleau_->setGeometry(0, haut, width(), std::max(0, height() - haut));
+    for (QFrame* vignette : vignette_)
+        vignette->move(vignette->x(), vignette->y() - decalage);
+}
+
 void Av01::resizeEvent(QResizeEvent* event) {
+    placeRouleau();
     appliqueForme();
     QWidget::resizeEvent(event);
 }

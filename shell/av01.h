@@ -76,6 +76,7 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void InitPrincipale();
     void montreImagesIntegrees();
     void appliqueForme();
+    void placeRouleau();
     bool pointeListes(const QString& mesDocuments);
     void Picture3_Click();
     void Picture1_KeyPress(int characterCode);
@@ -99,6 +100,7 @@ class Av01 : public QWidget, public FenetrePrincipale {
     QString File1_;
     QString Dir1_;
     QStringList Dir1Dossiers_;
+    QWidget* rouleau_ = nullptr; // the frame the panels roll in, under the header
     std::array<QFrame*, 2> vignette_{};
     Panneau3D* identite_ = nullptr;
     Panneau3D* NewDoss_ = nullptr;

@@ -264,8 +264,10 @@ void ShellModule::fermeVignettesOuvertes() {
 }
 
 // One pass of a roll: the panel's Top, then the main window seen as high as the panel's bottom.
+// The Top is the panel's place in the window; the panel may lie in a frame of its own.
 void ShellModule::placeVignette(QWidget* panel, int haut, int hauteur) {
-    panel->move(panel->x(), WinValues::twipsToPixels(haut));
+    const int origine = panel->parentWidget()->mapTo(panel->window(), QPoint()).y();
+    panel->move(panel->x(), WinValues::twipsToPixels(haut) - origine);
     if (auto* principale = dynamic_cast<FenetrePrincipale*>(panel->window()))
         principale->poseHauteurVisible(WinValues::twipsToPixels(haut + hauteur));
 }

@@ -97,13 +97,13 @@ TEST(Av01, RollingTheSelectionPanelWhileTheLetterStripIsDown) {
     f.module->OuvreVignette(1, 1950);
     EXPECT_TRUE(av01->vignette(0)->isHidden());
     EXPECT_FALSE(av01->vignette(1)->isHidden());
-    EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1170));
+    EXPECT_EQ(Av01Fixture::haut(av01->vignette(1)), WinValues::twipsToPixels(1170));
     EXPECT_EQ(av01->hauteurVisible(), WinValues::twipsToPixels(3120));
     // Folding rolls it up: the window is as high as the header again.
     f.module->FermeMenu();
     EXPECT_TRUE(av01->vignette(1)->isHidden());
     EXPECT_EQ(av01->hauteurVisible(), 85);
-    EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1275 - 1950));
+    EXPECT_EQ(Av01Fixture::haut(av01->vignette(1)), WinValues::twipsToPixels(1275 - 1950));
     EXPECT_EQ(av01->x(), 1900);
 }
 
@@ -348,7 +348,7 @@ TEST(Av01, EachStepOfARollShowsTheWindowDownToThePanelsBottom) {
     std::vector<Vu> vus;
     QWidget* panneau = nullptr;
     f.module->setAttentePas([&](std::chrono::microseconds) {
-        vus.push_back({panneau->y(), av01->hauteurVisible()});
+        vus.push_back({Av01Fixture::haut(panneau), av01->hauteurVisible()});
     });
     for (const auto& [index, hauteur] : {std::pair{0, 520}, std::pair{1, 1950}}) {
         panneau = av01->vignette(index);
