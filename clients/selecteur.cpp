@@ -647,8 +647,8 @@ void Selecteur::rafraichitDir1() {
 }
 
 void Selecteur::hauteurPrincipale(int twips) {
-    if (av01_)
-        av01_->resize(av01_->width(), Twips::px(twips));
+    if (FenetrePrincipale* principale = module_.principale(); principale && av01_)
+        principale->poseHauteurVisible(Twips::px(twips));
 }
 
 int Selecteur::hauteurEntete() const {

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
-  libx11-dev libxdamage-dev libxtst-dev libxext-dev
+  libx11-dev libxdamage-dev libxtst-dev libxext-dev libxcb1-dev
   mutter kwin-x11 xfwm4 openbox trayer dbus-daemon
   fonts-dejavu-core
   fonts-wine

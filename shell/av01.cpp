@@ -2,6 +2,7 @@
 
 #include "widgets/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/formefenetre.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"
 #include "platform/sound.h"
@@ -31,7 +32,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QRegion>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -50,6 +53,8 @@ constexpr std::array<Survol, 4> kSurvols = {{
 }};
 constexpr int kHautBouton = 300;
 constexpr int kTailleBouton = 600;
+// The selection panel's height: a shaped window is as tall as the header and the panel.
+constexpr int kHauteurSelection = 1950;
 
 // A folder with a trailing "/".
 QString avecBarre(const QString& dossier) {
@@ -85,16 +90,21 @@ void Av01::construitControles() {
         return box;
     };
 
-    // The two sliding panels first, so that the header and the tab strip lie over them while
-    // they roll.
+    // The two sliding panels roll out from under the header, in a frame that begins at the
+    // header's bottom edge: no control lies over a rolling panel, so that Qt moves it by copying
+    // its pixels and paints only the row that comes out, not the whole panel at each step.
+    rouleau_ = new QWidget(this);
+    rouleau_->setObjectName(QStringLiteral("rouleau"));
+    rouleau_->move(0, Twips::px(1275));
     for (int i = 0; i < 2; ++i) {
-        vignette_[static_cast<std::size_t>(i)] = new QFrame(this);
+        vignette_[static_cast<std::size_t>(i)] = new QFrame(rouleau_);
         vignette_[static_cast<std::size_t>(i)]->setObjectName(
             QStringLiteral("vignette(%1)").arg(i));
         vignette_[static_cast<std::size_t>(i)]->hide();
     }
-    vignette_[0]->setGeometry(Twips::rect(-350, 1275 - 520, 5000, 520));
-    vignette_[1]->setGeometry(Twips::rect(30, 1275 - 1950, 3975, 1950));
+    // Their places in the frame: rolled up, their bottom edge on the header's.
+    vignette_[0]->setGeometry(Twips::rect(-350, -520, 5000, 520));
+    vignette_[1]->setGeometry(Twips::rect(30, -1950, 3975, 1950));
     const auto panneau = [this](const char* nom, const QRect& place) {
         auto* p = new Panneau3D(vignette_[1]);
         p->setObjectName(QString::fromUtf8(nom));
@@ -231,12 +241,16 @@ void Av01::InitPrincipale() {
     montreImagesIntegrees();
     montreOngletFerme();
     resize(Picture1_->width() + Picture3_->width(), Picture1_->height());
+    if (FormeFenetre::disponible())
+        resize(width(), Picture1_->height() + Twips::px(kHauteurSelection));
+    poseHauteurVisible(Picture1_->height());
+    placeRouleau();
     const int ecran = module_.screenWidthTwips();
     move(Twips::px(ecran - 300), Twips::px(1275));
 
     identite_->move(identite_->x(), Twips::px(915));
     NewDoss_->move(NewDoss_->x(), Twips::px(1305));
-    vignette_[1]->resize(vignette_[1]->width(), Twips::px(1950));
+    vignette_[1]->resize(vignette_[1]->width(), Twips::px(kHauteurSelection));
 
     Parametres& p = module_.parametres;
     const QString mesDocuments = module_.RepMesDocuments();
@@ -319,6 +333,41 @@ void Av01::montreOngletFerme() {
 
 int Av01::hauteurEntete() const {
     return WinValues::pixelsToTwips(Picture1_->height());
+}
+
+void Av01::poseHauteurVisible(int pixels) {
+    hauteurVisible_ = pixels;
+    // Unshaped, the window is as high as what it shows; shaped, it grows only for a view taller
+    // than it was made for.
+    if (!FormeFenetre::disponible() || pixels > height())
+        resize(width(), pixels);
+    appliqueForme();
+}
+
+void Av01::appliqueForme() {
+    // Before its first showing the window has no handle yet: it is shaped when it is shown.
+    FormeFenetre::pose(windowHandle(), QRegion(0, 0, width(), hauteurVisible_));
+}
+
+void Av01::showEvent(QShowEvent* event) {
+    appliqueForme();
+    QWidget::showEvent(event);
+}
+
+// The panels' frame spans the window under the header; a header of another height (a skin's)
+// moves it, the panels keeping their places in the window.
+void Av01::placeRouleau() {
+    const int haut = Picture1_->height();
+    const int decalage = haut - rouleau_->y();
+    rouleau_->setGeometry(0, haut, width(), std::max(0, height() - haut));
+    for (QFrame* vignette : vignette_)
+        vignette->move(vignette->x(), vignette->y() - decalage);
+}
+
+void Av01::resizeEvent(QResizeEvent* event) {
+    placeRouleau();
+    appliqueForme();
+    QWidget::resizeEvent(event);
 }
 
 QWidget* Av01::vignette(int index) {

@@ -17,6 +17,14 @@ class TrayIcon;
 // strip at start. It carries the header with the four launch buttons and their hint, the tab
 // strip that opens and folds it, the close picture that ends the program, the two sliding
 // panels that the selector fills, and the tray icon.
+//
+// The window keeps the size of its tallest view, the header over the rolled-down selection
+// panel, and shows only its top part, as high as hauteurVisible(), through its window shape:
+// a roll changes the shape at each step, never the window's size. Resizing a top-level window
+// makes the window system and Qt allocate a new backing store and repaint the whole window, far
+// more than a step of a roll may take; a shape only uncovers what is already drawn. The shape
+// also bounds where the window takes the pointer: a click under its visible part reaches the
+// window beneath.
 class Av01 : public QWidget, public FenetrePrincipale {
     Q_OBJECT
   public:
@@ -29,6 +37,8 @@ class Av01 : public QWidget, public FenetrePrincipale {
     void montreOngletOuvert() override;
     void montreOngletFerme() override;
     int hauteurEntete() const override;
+    int hauteurVisible() const override { return hauteurVisible_; }
+    void poseHauteurVisible(int pixels) override;
     QWidget* vignette(int index) override;
     QWidget* identite() override;
     QWidget* NewDoss() override;
@@ -58,12 +68,16 @@ class Av01 : public QWidget, public FenetrePrincipale {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void construitControles();
     void prepareLesPremiersUsages();
     void InitPrincipale();
     void montreImagesIntegrees();
+    void appliqueForme();
+    void placeRouleau();
     bool pointeListes(const QString& mesDocuments);
     void Picture3_Click();
     void Picture1_KeyPress(int characterCode);
@@ -87,10 +101,12 @@ class Av01 : public QWidget, public FenetrePrincipale {
     QString File1_;
     QString Dir1_;
     QStringList Dir1Dossiers_;
+    QWidget* rouleau_ = nullptr; // the frame the panels roll in, under the header
     std::array<QFrame*, 2> vignette_{};
     Panneau3D* identite_ = nullptr;
     Panneau3D* NewDoss_ = nullptr;
     Panneau3D* Saisie_ = nullptr;
     TrayIcon* TrayIco_ = nullptr;
     bool ferme_ = true; // folded: the tab strip shows o1's picture
+    int hauteurVisible_ = 0;
 };

@@ -22,6 +22,10 @@ class FenetrePrincipale {
     virtual void montreOngletFerme() = 0;
     // Height of the header Picture1, in twips.
     virtual int hauteurEntete() const = 0;
+    // The window's height as the user sees it, in pixels: the rolls set it at every step, the
+    // selector after them. The window itself may be taller and show only its top part.
+    virtual int hauteurVisible() const = 0;
+    virtual void poseHauteurVisible(int pixels) = 0;
     // The sliding panels: 0 the letter strip, 1 the selection panel; nullptr for another index.
     virtual QWidget* vignette(int index) = 0;
     // The new-client, new-matter and list panels inside the selection panel, empty: the

@@ -203,8 +203,7 @@ void ShellModule::SortieFc01() {
 int ShellModule::basPrincipale() const {
     if (!principale_)
         return 0;
-    const QWidget* fenetre = principale_->fenetre();
-    return fenetre->y() + fenetre->height();
+    return principale_->fenetre()->y() + principale_->hauteurVisible();
 }
 
 void ShellModule::placeSousPrincipale(QWidget* fenetre) const {
@@ -265,11 +264,13 @@ void ShellModule::fermeVignettesOuvertes() {
         FermeVignette(1, 1950);
 }
 
-// One pass of a roll: the panel's Top, then the main window as high as the panel's bottom.
+// One pass of a roll: the panel's Top, then the main window seen as high as the panel's bottom.
+// The Top is the panel's place in the window; the panel may lie in a frame of its own.
 void ShellModule::placeVignette(QWidget* panel, int haut, int hauteur) {
-    panel->move(panel->x(), WinValues::twipsToPixels(haut));
-    if (QWidget* window = panel->window())
-        window->resize(window->width(), WinValues::twipsToPixels(haut + hauteur));
+    const int origine = panel->parentWidget()->mapTo(panel->window(), QPoint()).y();
+    panel->move(panel->x(), WinValues::twipsToPixels(haut) - origine);
+    if (auto* principale = dynamic_cast<FenetrePrincipale*>(panel->window()))
+        principale->poseHauteurVisible(WinValues::twipsToPixels(haut + hauteur));
 }
 
 void ShellModule::OuvreVignette(int index, int height) {

@@ -126,6 +126,9 @@ class FaussePrincipale : public QWidget, public FenetrePrincipale {
     void montreOngletOuvert() override {}
     void montreOngletFerme() override {}
     int hauteurEntete() const override { return 1275; }
+    // This one shows all of itself.
+    int hauteurVisible() const override { return height(); }
+    void poseHauteurVisible(int pixels) override { resize(width(), pixels); }
     QWidget* vignette(int index) override {
         return index == 0 || index == 1 ? vignettes_[static_cast<std::size_t>(index)] : nullptr;
     }

@@ -2,8 +2,9 @@
 # Docking under a desktop's window manager (mutter, kwin_x11, xfwm4 or openbox): the main window
 # starts folded with its tab strip on screen, opens with the tab strip, folds when the selector's
 # OK brings a window in; the card window and the stopwatch slide in to their exact places; the
-# boxes that the user clicks take typing and the clipboard; with the tray option and a tray host
-# the folded window lies wholly off screen.
+# boxes that the user clicks take typing and the clipboard; a click under the open main window's
+# visible part reaches the window beneath; with the tray option and a tray host the folded
+# window lies wholly off screen.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm.sh"
 wm="${2:?window manager}"
@@ -80,6 +81,21 @@ docking_stopwatch_gone() {
 e2e_poll 0 docking_stopwatch_gone || true
 ! xdotool search --onlyvisible --name '^Varnotek$' 2>/dev/null | grep -qx "$stopwatch" ||
     e2e_fail "the stopwatch stayed"
+
+# The open main window over the about box: a click under the window's visible part, on the
+# box's close box, reaches the box (the main window takes no click where it shows nothing).
+xdotool mousemove --sync 1772 155 click 3
+menu=$(e2e_wait_window Dossiers)
+read -r mx my mw mh < <(e2e_geometry "$menu")
+e2e_click $((mx + mw / 2)) $((my + mh - 10))
+about=$(e2e_wait_window "A propos de Varnotek")
+e2e_wait_geometry "$about" "1672 170 248 233"
+e2e_wait_geometry "$main" "1900 85 268 85"
+e2e_click 1905 125
+e2e_wait_geometry "$main" "1652 85 268 85"
+e2e_click $((1672 + 224 + 9)) $((170 + 6 + 9))
+e2e_wait_no_window "A propos de Varnotek"
+
 kill -0 "$pid" || e2e_fail "varnotek ended"
 kill "$pid"
 e2e_wait_exit "$pid"

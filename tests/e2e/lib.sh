@@ -181,10 +181,17 @@ e2e_no_window() {
     [[ -z "$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true)" ]]
 }
 
-# e2e_geometry <window id>: prints "x y width height".
+# e2e_geometry <window id>: prints "x y width height" of what the user sees of the window: its
+# place, and its size, or the size of its shape when it has one (the main window keeps the size
+# of its tallest view and shows only its top part).
 e2e_geometry() {
-    local wid="$1"
+    local wid="$1" forme
     eval "$(xdotool getwindowgeometry --shell "$wid")"
+    forme=$(xwininfo -shape -id "$wid" 2>/dev/null |
+        sed -n 's/^ *Window shape extents: *\([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    if [[ -n "$forme" ]]; then
+        read -r WIDTH HEIGHT <<<"$forme"
+    fi
     echo "$X $Y $WIDTH $HEIGHT"
 }
 

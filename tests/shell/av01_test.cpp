@@ -17,7 +17,7 @@ TEST(Av01, StartsDockedClosedAtTheRightEdge) {
     EXPECT_EQ(av01->windowTitle(), "Varnotek");
     EXPECT_TRUE(av01->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(av01->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1900, 85, 268, 85));
     EXPECT_TRUE(av01->estFermee());
     EXPECT_FALSE(av01->trayIco().isAdded());
     EXPECT_EQ(f.sound.plays, 0);
@@ -57,7 +57,7 @@ TEST(Av01, WithTheTrayIconTheClosedWindowIsWhollyOffScreen) {
 TEST(Av01, WithTheTrayOptionButNoTrayTheTabStripStaysOnScreen) {
     Av01Fixture f;
     Av01* av01 = f.charge({"[General]", "TrayIcon=Oui", "Tempo=300"});
-    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1900, 85, 268, 85));
     EXPECT_EQ(av01->trayIco().tooltip(), "Varnotek - Ouvrir menu...");
     f.module->OuvreMenu();
     EXPECT_EQ(av01->x(), 1652);
@@ -93,17 +93,17 @@ TEST(Av01, RollingTheSelectionPanelWhileTheLetterStripIsDown) {
     f.module->OuvreMenu();
     f.module->OuvreVignette(0, 520);
     EXPECT_FALSE(av01->vignette(0)->isHidden());
-    EXPECT_EQ(av01->height(), WinValues::twipsToPixels(1690));
+    EXPECT_EQ(av01->hauteurVisible(), WinValues::twipsToPixels(1690));
     f.module->OuvreVignette(1, 1950);
     EXPECT_TRUE(av01->vignette(0)->isHidden());
     EXPECT_FALSE(av01->vignette(1)->isHidden());
-    EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1170));
-    EXPECT_EQ(av01->height(), WinValues::twipsToPixels(3120));
+    EXPECT_EQ(Av01Fixture::haut(av01->vignette(1)), WinValues::twipsToPixels(1170));
+    EXPECT_EQ(av01->hauteurVisible(), WinValues::twipsToPixels(3120));
     // Folding rolls it up: the window is as high as the header again.
     f.module->FermeMenu();
     EXPECT_TRUE(av01->vignette(1)->isHidden());
-    EXPECT_EQ(av01->height(), 85);
-    EXPECT_EQ(av01->vignette(1)->y(), WinValues::twipsToPixels(1275 - 1950));
+    EXPECT_EQ(av01->hauteurVisible(), 85);
+    EXPECT_EQ(Av01Fixture::haut(av01->vignette(1)), WinValues::twipsToPixels(1275 - 1950));
     EXPECT_EQ(av01->x(), 1900);
 }
 
@@ -223,7 +223,7 @@ TEST(Av01, NoUsableDocumentsFolderIsNamedOnceAndNeverSaved) {
     const QString chemin = f.env.file("fichier/a");
     Av01* av01 = f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + chemin});
     ASSERT_NE(av01, nullptr);
-    EXPECT_EQ(av01->geometry(), QRect(1900, 85, 268, 85));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1900, 85, 268, 85));
     EXPECT_EQ(av01->File1(), QString());
     ASSERT_EQ(f.dialogues.messages.size(), 1);
     EXPECT_TRUE(f.dialogues.messages[0].contains(docs)) << f.dialogues.messages[0].toStdString();
@@ -334,6 +334,43 @@ TEST(Av01, SlidesArePacedStepByStep) {
     f.module->FermeMenu();
     EXPECT_TRUE(durees.empty());
     EXPECT_EQ(av01->x(), 1900);
+}
+
+// At each step of a roll the user sees the panel at the counter and the window as high as the
+// panel's bottom, down and up, for both panels.
+TEST(Av01, EachStepOfARollShowsTheWindowDownToThePanelsBottom) {
+    Av01Fixture f;
+    Av01* av01 = f.charge({"[General]", "Tempo=10"});
+    f.module->OuvreMenu();
+    struct Vu {
+        int haut, hauteurVisible;
+    };
+    std::vector<Vu> vus;
+    QWidget* panneau = nullptr;
+    f.module->setAttentePas([&](std::chrono::microseconds) {
+        vus.push_back({Av01Fixture::haut(panneau), av01->hauteurVisible()});
+    });
+    for (const auto& [index, hauteur] : {std::pair{0, 520}, std::pair{1, 1950}}) {
+        panneau = av01->vignette(index);
+        for (const bool descend : {true, false}) {
+            vus.clear();
+            if (descend)
+                f.module->OuvreVignette(index, hauteur);
+            else
+                f.module->FermeVignette(index, hauteur);
+            const int haut = 1275 - hauteur;
+            ASSERT_EQ(vus.size(), static_cast<std::size_t>((1170 - haut) / 10 + 1)) << index;
+            for (std::size_t i = 0; i < vus.size(); ++i) {
+                const int compteur =
+                    descend ? haut + 10 * static_cast<int>(i) : 1170 - 10 * static_cast<int>(i);
+                EXPECT_EQ(vus[i].haut, WinValues::twipsToPixels(compteur)) << index << " " << i;
+                EXPECT_EQ(vus[i].hauteurVisible, WinValues::twipsToPixels(compteur + hauteur))
+                    << index << " " << i;
+            }
+            EXPECT_EQ(av01->hauteurVisible(),
+                      WinValues::twipsToPixels(descend ? 1170 + hauteur : 1275));
+        }
+    }
 }
 
 TEST(Av01, ReloadRunsTheWholeStartUpAgain) {

@@ -63,6 +63,16 @@ struct Av01Fixture : ShellFixture {
         return av01;
     }
 
+    // What the user sees of the main window: its place, its width and its visible height.
+    static QRect vue(const Av01* av01) {
+        return QRect(av01->pos(), QSize(av01->width(), av01->hauteurVisible()));
+    }
+
+    // A panel's Top in the main window (the panels roll in a frame of their own).
+    static int haut(const QWidget* panneau) {
+        return panneau->mapTo(panneau->window(), QPoint()).y();
+    }
+
     template <typename T> static T* controle(QWidget* av01, const char* name) {
         return av01->findChild<T*>(QString::fromUtf8(name));
     }

@@ -37,7 +37,7 @@ TEST(ChargeSkin, MissingFilesLeaveTheBuiltInPictures) {
     };
     // The header is the skin's and the window takes its size from it.
     EXPECT_EQ(image("Picture1").size(), QSize(300, 90));
-    EXPECT_EQ(av01->geometry(), QRect(1920 - 20, 85, 320, 90));
+    EXPECT_EQ(Av01Fixture::vue(av01), QRect(1920 - 20, 85, 320, 90));
     EXPECT_EQ(Av01Fixture::controle<QWidget>(av01, "Picture1")->palette().color(QPalette::Window),
               QColor(255, 0, 0));
     EXPECT_EQ(Av01Fixture::controle<BoutonImage>(av01, "Lance(1)")->picture().toImage(),
@@ -156,9 +156,10 @@ TEST(InstalleSkins, SkinWrittenByTheCompanionIsAppliedAtThatStart) {
         plein(250, 80, Qt::yellow).save(f.env.file("prog/skins/DEFAUT/fond.bmp"), "BMP");
     };
     f.enregistre<Av01>("av01");
-    QWidget* av01 = f.module->showWindow("av01");
+    auto* av01 = qobject_cast<Av01*>(f.module->showWindow("av01"));
+    ASSERT_NE(av01, nullptr);
     EXPECT_EQ(f.starter.ran.size(), 1);
-    EXPECT_EQ(av01->size(), QSize(270, 80));
+    EXPECT_EQ(Av01Fixture::vue(av01).size(), QSize(270, 80));
     EXPECT_EQ(f.module->parametres.RepSkin, f.env.file("prog") + "/skins/DEFAUT");
 }
 
