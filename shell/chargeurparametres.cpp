@@ -4,11 +4,10 @@
 #include "platform/nomsimple.h"
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
-#include "platform/winvalues.h"
-#include "shell/habillage.h"
+#include "shell/fichiersskin.h"
+#include "shell/hoteparametres.h"
 #include "shell/raccourci.h"
 #include "shell/schemaparametres.h"
-#include "shell/shellmodule.h"
 
 namespace {
 using S = SchemaParametres;
@@ -31,8 +30,9 @@ bool ChargeurParametres::litDrapeau(const QString& value) {
 void ChargeurParametres::LitParametres() {
     // Nothing writes the settings file while it is loaded, so one reading of its lines serves
     // every value instead of opening the file once per key.
-    const QStringList lignes = TextFile::readLines(module_.settingsPath()).value_or(QStringList());
-    Parametres& p = module_.parametres;
+    const QStringList lignes =
+        TextFile::readLines(hote_.cheminParametres()).value_or(QStringList());
+    Parametres& p = hote_.parametres();
     const auto lit = [&lignes](S::Cle cle) { return S::lit(lignes, cle); };
 
     p.IndexAlpha = litDrapeau(lit(S::Index));
@@ -40,13 +40,13 @@ void ChargeurParametres::LitParametres() {
     p.DemarrageAuto = litDrapeau(lit(S::Demarrage));
 
     if (p.DemarrageAuto)
-        Raccourci::RaccourciDemarrage(module_.registry(), module_.programFile("varnotek"));
+        Raccourci::RaccourciDemarrage(hote_.registry(), hote_.fichierProgramme("varnotek"));
     else
-        Raccourci::SupprimeRaccourci(module_.registry());
+        Raccourci::SupprimeRaccourci(hote_.registry());
 
     // A program folder moved since the skin and the icons were recorded has them all the same.
-    const QString& programme = module_.environment().programFolder;
-    p.RepSkin = Habillage::skinRetrouve(lit(S::Skins), programme);
+    const QString programme = hote_.dossierProgramme();
+    p.RepSkin = FichiersSkin::skinRetrouve(lit(S::Skins), programme);
     p.ApercuSkin = lit(S::Apercu).left(1).toUpper() == QLatin1String("O") ? QStringLiteral("O")
                                                                           : QStringLiteral("N");
     p.NavigateurExterne = lit(S::Internet);
@@ -54,11 +54,11 @@ void ChargeurParametres::LitParametres() {
     p.CouleurFond = lit(S::Couleur);
     if (estBlanc(p.CouleurFond))
         p.CouleurFond = QStringLiteral("15196135");
-    p.RepIcones = Habillage::iconesRetrouve(lit(S::Icones), programme);
+    p.RepIcones = FichiersSkin::iconesRetrouve(lit(S::Icones), programme);
 
     p.RepDocuments = lit(S::Chemin);
     if (estBlanc(p.RepDocuments))
-        p.RepDocuments = module_.RepMesDocuments();
+        p.RepDocuments = hote_.RepMesDocuments();
     p.RepDossiers = sousDossier(lit(S::Dossiers), QStringLiteral("~dossiers"),
                                 QStringLiteral("Répertoire dossiers"));
     p.RepFiches =
@@ -67,13 +67,13 @@ void ChargeurParametres::LitParametres() {
     p.ModeClic = lit(S::Clic).trimmed().toLower() == QLatin1String("simple") ? 1 : 2;
     p.MoteurRecherche = lit(S::Moteur);
     if (estBlanc(p.MoteurRecherche))
-        module_.MoteurParDefaut();
+        hote_.MoteurParDefaut();
     p.TailleIcones = litNombre(lit(S::Pixels), 32);
 
     litTableExt(lignes);
 
     if (!estBlanc(p.RepSkin))
-        module_.ChargeSkin();
+        hote_.ChargeSkin();
 }
 
 // A subfolder of the documents root is one plain folder name. One stored otherwise ("../x", a
@@ -85,7 +85,7 @@ QString ChargeurParametres::sousDossier(const QString& valeur, const QString& de
         return defaut;
     if (NomSimple::refus(valeur).isEmpty())
         return valeur;
-    module_.avertitUneFois(
+    hote_.avertitUneFois(
         QStringLiteral("Le fichier des paramètres donne pour « %1 » :\n%2\nCe n'est pas un "
                        "simple nom de dossier dans le répertoire des documents : « %3 » est "
                        "utilisé à sa place.")
@@ -97,14 +97,14 @@ void ChargeurParametres::litTableExt(const QStringList& lignes) {
     const auto lit = [&lignes](const QString& section, QLatin1String key) {
         return ProfileStore::readFromLines(lignes, section, key);
     };
-    for (int i = 1; i <= static_cast<int>(module_.tableExt.size()); ++i) {
+    for (int i = 1; i <= static_cast<int>(hote_.tableExt().size()); ++i) {
         const QString section = S::sectionExt(i);
         const QString extension = lit(section, S::kExtension);
         // The first section without an extension ends the table: this slot and the later ones
         // keep what they hold in memory.
         if (extension.isEmpty())
             return;
-        EntreeExt& slot = module_.tableExt[static_cast<std::size_t>(i - 1)];
+        EntreeExt& slot = hote_.tableExt()[static_cast<std::size_t>(i - 1)];
         slot.ExtNom = extension;
         slot.ExtProgramme = lit(section, S::kProgramme);
         slot.ExtType = lit(section, S::kType);

@@ -2,14 +2,14 @@
 
 #include <QStringList>
 
+class HoteParametres;
 class QString;
-class ShellModule;
 
-// Loads the settings file into the module's Parametres and TableExt, each value with its
-// default, keeps the start-with-session shortcut in line with the setting and applies the skin.
+// Loads the settings file into the host's Parametres and TableExt, each value with its default,
+// keeps the start-with-session shortcut in line with the setting and applies the skin.
 class ChargeurParametres {
   public:
-    explicit ChargeurParametres(ShellModule& module) : module_(module) {}
+    explicit ChargeurParametres(HoteParametres& hote) : hote_(hote) {}
 
     void LitParametres();
 
@@ -20,5 +20,5 @@ class ChargeurParametres {
     void litTableExt(const QStringList& lignes);
     QString sousDossier(const QString& valeur, const QString& defaut, const QString& champ);
 
-    ShellModule& module_;
+    HoteParametres& hote_;
 };

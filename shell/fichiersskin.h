@@ -46,4 +46,10 @@ class FichiersSkin {
     static QString dossierIcones(const QString& dossierProgramme) {
         return QDir(dossierProgramme).filePath(QStringLiteral("icones"));
     }
+
+    // A skin or icons folder recorded in the settings by a program folder that has since been
+    // moved: when it is missing and the program's own folder of that name exists, the latter.
+    // Any other folder (blank, present, or with no counterpart) is given back as it is.
+    static QString skinRetrouve(const QString& stocke, const QString& dossierProgramme);
+    static QString iconesRetrouve(const QString& stocke, const QString& dossierProgramme);
 };

@@ -9,33 +9,6 @@
 #include <QFileInfo>
 #include <QPixmapCache>
 
-namespace {
-
-// The folder of the same name in `parent` when `stocke` is missing and that one exists.
-QString retrouve(const QString& stocke, const QString& parent, const QString& nom) {
-    if (stocke.trimmed().isEmpty() || QFileInfo(stocke).isDir())
-        return stocke;
-    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
-        return stocke;
-    const QString propre = QDir(parent).filePath(nom);
-    return QFileInfo(propre).isDir() ? propre : stocke;
-}
-
-QString dernierNom(const QString& chemin) {
-    return QFileInfo(QDir::cleanPath(chemin.trimmed())).fileName();
-}
-
-} // namespace
-
-QString Habillage::skinRetrouve(const QString& stocke, const QString& dossierProgramme) {
-    return retrouve(stocke, dossierSkins(dossierProgramme), dernierNom(stocke));
-}
-
-QString Habillage::iconesRetrouve(const QString& stocke, const QString& dossierProgramme) {
-    const QString propre = dossierIcones(dossierProgramme);
-    return retrouve(stocke, QFileInfo(propre).path(), QFileInfo(propre).fileName());
-}
-
 QString Habillage::chemin(Fichier fichier) const {
     return QDir(dossier_).filePath(nom(fichier));
 }

@@ -19,12 +19,6 @@
 // reads as nothing: each caller then keeps the picture it had. Reading never waits.
 class Habillage : public FichiersSkin {
   public:
-    // A skin or icons folder recorded in the settings by a program folder that has since been
-    // moved: when it is missing and the program's own folder of that name exists, the latter.
-    // Any other folder (blank, present, or with no counterpart) is given back as it is.
-    static QString skinRetrouve(const QString& stocke, const QString& dossierProgramme);
-    static QString iconesRetrouve(const QString& stocke, const QString& dossierProgramme);
-
     explicit Habillage(QString dossier) : dossier_(std::move(dossier)) {}
 
     const QString& dossier() const { return dossier_; }

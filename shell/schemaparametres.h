@@ -7,8 +7,7 @@
 
 // Where each value lives in the settings file: the sections and keys named by its reader and by
 // every writer (the preferences' save, the first start's skin and icons folders, the documents
-// root's fallback, the tool entries' reader and builder). Header only, so that the tools' logic
-// names them without linking the shell.
+// root's fallback, the tool entries' reader and builder).
 class SchemaParametres {
   public:
     // One value of "General", "Documents" or "Menus": its section and its key.

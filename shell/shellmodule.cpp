@@ -13,6 +13,7 @@
 #include "shell/fondhabillable.h"
 #include "shell/glissement.h"
 #include "shell/habillage.h"
+#include "shell/hoteparametres.h"
 #include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
@@ -319,8 +320,31 @@ void ShellModule::FermeVignette(int index, int height) {
     panel->hide();
 }
 
+namespace {
+// The module as the settings' loader sees it.
+class HoteModule final : public HoteParametres {
+  public:
+    explicit HoteModule(ShellModule& module) : module_(module) {}
+
+    Parametres& parametres() override { return module_.parametres; }
+    TableExt& tableExt() override { return module_.tableExt; }
+    Registry& registry() override { return module_.registry(); }
+    QString dossierProgramme() const override { return module_.environment().programFolder; }
+    QString fichierProgramme(const QString& nom) const override { return module_.programFile(nom); }
+    QString cheminParametres() const override { return module_.settingsPath(); }
+    QString RepMesDocuments() const override { return module_.RepMesDocuments(); }
+    void MoteurParDefaut() override { module_.MoteurParDefaut(); }
+    void ChargeSkin() override { module_.ChargeSkin(); }
+    void avertitUneFois(const QString& message) override { module_.avertitUneFois(message); }
+
+  private:
+    ShellModule& module_;
+};
+} // namespace
+
 void ShellModule::LitParametres() {
-    ChargeurParametres(*this).LitParametres();
+    HoteModule hote(*this);
+    ChargeurParametres(hote).LitParametres();
 }
 
 QString ShellModule::RepMesDocuments() const {

@@ -2,8 +2,10 @@
 #include "clients/lancementdocument.h"
 #include "clients/nouveaudocument.h"
 #include "clients/programmeassocie.h"
-#include "shell/fakes.h"
+#include "shell/parametres.h"
+#include "support/fakestarter.h"
 #include "support/octets.h"
+#include "support/tableregistry.h"
 #include "support/tempenv.h"
 
 #include <QDir>

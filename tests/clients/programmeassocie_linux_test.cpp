@@ -4,8 +4,10 @@
 #include "clients/lancementdocument.h"
 #include "clients/programmeassocie.h"
 #include "platform/linuxregistry.h"
-#include "shell/fakes.h"
+#include "shell/parametres.h"
+#include "support/fakestarter.h"
 #include "support/octets.h"
+#include "support/tableregistry.h"
 #include "support/tempenv.h"
 
 #include <QFile>
