@@ -4,14 +4,12 @@
 #include "platform/parcoursdossiers.h"
 #include "platform/textewin.h"
 
-#include <sys/stat.h>
-
 namespace {
 const QLatin1Char kSlash('/');
 
 // One folder level, by the path's own bytes; a failure (the folder exists) is ignored.
 void cree(const QString& dossier) {
-    ::mkdir(ParcoursDossiers::octets(dossier).constData(), 0777);
+    ParcoursDossiers::creeDossier(dossier);
 }
 } // namespace
 

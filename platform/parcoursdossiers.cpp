@@ -157,6 +157,10 @@ bool ParcoursDossiers::lisible(const QByteArray& dossier) {
     return Descripteur(ouvreDossier(dossier)).valid();
 }
 
+bool ParcoursDossiers::creeDossier(const QString& dossier) {
+    return ::mkdir(octets(dossier).constData(), 0777) == 0;
+}
+
 std::vector<QByteArray> ParcoursDossiers::sousDossiers(const QByteArray& dossier) {
     std::vector<QByteArray> sortie;
     QByteArray racine = dossier;

@@ -33,6 +33,9 @@ class ParcoursDossiers {
 
     // True when the path names a folder that can be read.
     static bool lisible(const QByteArray& dossier);
+    // Makes one folder level, by the path's bytes; false when it was not made (it exists, or
+    // the folder above is missing).
+    static bool creeDossier(const QString& dossier);
 
     // Every folder below `dossier` (not the folder itself), at any depth, as full paths without
     // a trailing "/", each folder before the folders it holds. Folders only; a link to a folder

@@ -146,6 +146,16 @@ bool TextFile::isReadableFile(const QString& path) {
     return fd.valid() && isRegular(fd.get(), info);
 }
 
+bool TextFile::exists(const QString& path) {
+    struct stat info {};
+    return !path.isEmpty() && ::stat(ParcoursDossiers::octets(path).constData(), &info) == 0;
+}
+
+bool TextFile::nameTaken(const QString& path) {
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(ParcoursDossiers::octets(path).constData(), &info) == 0;
+}
+
 std::optional<QStringList> TextFile::readLines(const QString& path, qint64 maxBytes) {
     const auto text = read(path, maxBytes);
     if (!text)
@@ -367,6 +377,10 @@ TextFile::Creation TextFile::createWhole(const QString& path, const QByteArray& 
         return Creation::Existante;
     synchroniseDossier(lieu.dossier);
     return Creation::Faite;
+}
+
+bool TextFile::createEmpty(const QString& path) {
+    return Descripteur(openNoWait(path, O_WRONLY | O_CREAT | O_EXCL, 0666)).valid();
 }
 
 bool TextFile::appendLines(const QString& path, const QStringList& lines,
