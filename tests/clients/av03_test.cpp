@@ -8,6 +8,7 @@
 #include "support/libelles.h"
 #include "support/modulesessai.h"
 #include "support/octets.h"
+#include "support/utf8.h"
 #include "widgets/outline.h"
 #include "widgets/polices.h"
 
@@ -34,10 +35,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 }
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 QImage carre(const QColor& couleur) {
     QImage image(16, 16, QImage::Format_RGB32);

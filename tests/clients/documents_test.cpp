@@ -5,6 +5,7 @@
 #include "shell/fakes.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 }
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 EntreeExt slot(const char* nom, const char* programme, const char* type = "",
                bool creation = false) {

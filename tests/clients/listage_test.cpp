@@ -4,6 +4,7 @@
 #include "platform/parcoursdossiers.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 }
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 void fichierVide(const QString& chemin) {
     QFile f(chemin);

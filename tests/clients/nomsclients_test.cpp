@@ -5,6 +5,7 @@
 #include "clients/nomclient.h"
 #include "platform/parcoursdossiers.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +17,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 TEST(NomClient, StoredNamesDisplayNamesAndTypedNames) {
     struct Cas {

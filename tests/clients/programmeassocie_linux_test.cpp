@@ -7,6 +7,7 @@
 #include "shell/fakes.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@
 void PrintTo(const QString& texte, std::ostream* os) {
     *os << '"' << texte.toStdString() << '"';
 }
-
-namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
-
-} // namespace
 
 TEST(ProgrammeAssocieLinux, DefaultApplicationOpensTheDocument) {
     TempEnv env;

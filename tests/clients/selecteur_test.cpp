@@ -10,9 +10,10 @@
 #include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
-#include "support/fauxav02.h"
+#include "support/fakeav02.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 #include "timelog/chrono.h"
 #include "timelog/journaltemps.h"
 #include "widgets/boitepicture.h"
@@ -50,9 +51,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 
 namespace {
 
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 int tw(int twips) {
     return WinValues::twipsToPixels(twips);
 }
@@ -194,7 +192,7 @@ class SelecteurTest : public ::testing::Test {
 
         for (const char* nom : {"av03", "av04", "fc01", "av98"})
             shell.registerWindow(u(nom), [](ShellModule&) { return std::make_unique<QWidget>(); });
-        shell.registerWindow(u("av02"), [](ShellModule&) { return std::make_unique<FauxAv02>(); });
+        shell.registerWindow(u("av02"), [](ShellModule&) { return std::make_unique<FakeAv02>(); });
         auto selecteur = std::make_unique<Selecteur>(shell);
         sel = selecteur.get();
         shell.setSelecteur(std::move(selecteur));
@@ -497,7 +495,7 @@ TEST_F(SelecteurTest, OkOfTimeSpentMakesCardAndFoldersAndShowsTheStopwatch) {
     QWidget* av02 = shell.findWindow(u("av02"));
     ASSERT_TRUE(av02);
     EXPECT_TRUE(av02->isVisible());
-    EXPECT_EQ(static_cast<FauxAv02*>(av02)->fond.size(), QSize(30, 20));
+    EXPECT_EQ(static_cast<FakeAv02*>(av02)->fond.size(), QSize(30, 20));
 
     // The card list is read again: the new client is listed at the next letter.
     clic(u("Lance(1)"));
@@ -516,7 +514,7 @@ TEST_F(SelecteurTest, PipeInPlaceOfTheSkinsHeaderNeverHoldsTheStopwatch) {
     QWidget* av02 = shell.findWindow(u("av02"));
     ASSERT_TRUE(av02);
     EXPECT_TRUE(av02->isVisible());
-    EXPECT_TRUE(static_cast<FauxAv02*>(av02)->fond.isNull());
+    EXPECT_TRUE(static_cast<FakeAv02*>(av02)->fond.isNull());
 }
 
 TEST_F(SelecteurTest, OkOfClientCardSetsTheCardRequestAndMakesNoMatterFolder) {

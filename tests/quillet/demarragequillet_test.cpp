@@ -6,6 +6,7 @@
 #include "quillet/demarragequillet.h"
 #include "quillet/lignecommande.h"
 #include "support/dialoguesnotes.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 #include "widgets/panneau3d.h"
 
@@ -25,11 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 // The window's centred place on the 1920 x 1080 test screen: its outside's, frame included.
 QPoint centre(const QWidget& w) {
@@ -77,8 +73,9 @@ TEST(DemarrageQuillet, SurUneCarteLaPlaceDemandeeEtEnregistrerFerme) {
     QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(dialogues.messages.isEmpty());
-    EXPECT_EQ(octets(carte), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:a@b.fr\r\n"
-                             "TEL;WORK:01\r\nEND:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(carte),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:a@b.fr\r\n"
+              "TEL;WORK:01\r\nEND:VCARD\r\n");
 }
 
 TEST(DemarrageQuillet, CarteIlisibleMontreUneFicheVideEtLeDit) {
@@ -135,7 +132,7 @@ TEST(DemarrageQuillet, CarteNonLueNEstPasRemplaceeSansLeDialogue) {
         EXPECT_EQ(dialogues.proposes, QStringList{carte});
         EXPECT_TRUE(w.isVisible());
         QFile::setPermissions(carte, QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_TRUE(octets(carte) == contenu);
+        EXPECT_TRUE(readBytesOrAbsent(carte) == contenu);
         w.close();
     }
 }
@@ -156,8 +153,9 @@ TEST(DemarrageQuillet, CheminRelatifLuDansLeDossierDeDepart) {
     EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().isEmpty());
     w.findChild<QLineEdit*>("PRENOM1txt")->setText("Jean");
     QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
-    EXPECT_EQ(octets(env.file("c.vcf")), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Relatif;Jean;;\r\n"
-                                         "END:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(env.file("c.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Relatif;Jean;;\r\n"
+              "END:VCARD\r\n");
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
