@@ -30,14 +30,13 @@ class TextFile {
     // True when the path names a regular file that can be opened for reading.
     static bool isReadableFile(const QString& path);
     // True when something lies at the path, reached through a link when it is one (a link that
-    // leads nowhere is nothing). The path is taken by its bytes (see ParcoursDossiers::chemin).
+    // leads nowhere is nothing). The path is taken by its bytes (see CheminOctets::chemin).
     static bool exists(const QString& path);
     // True when the name is taken, by a link that leads nowhere too.
     static bool nameTaken(const QString& path);
 
     // Decodes each line as UTF-8, or as Windows-1252 when the line is not valid UTF-8.
     static QString decode(const QByteArray& bytes);
-    static QString decodeWindows1252(const QByteArray& bytes);
     // UTF-8, every line followed by CR LF.
     static QByteArray encodeLines(const QStringList& lines);
 

@@ -2,6 +2,7 @@
 #include "clients/arbredossiers.h"
 #include "clients/av03.h"
 #include "clients/selecteur.h"
+#include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/textfile.h"
 #include "platform/trayicon.h"
@@ -642,7 +643,7 @@ TEST_F(SelecteurTest, ClientCardWhoseNameIsNotUtf8OpensThatVeryFile) {
     clic(u("Lance(2)"));
     choisit(combo1(), u("Café Jean"));
     clic(u("SSCommand3"));
-    EXPECT_EQ(ParcoursDossiers::octets(shell.etatFiche.FicheClient), carte);
+    EXPECT_EQ(CheminOctets::octets(shell.etatFiche.FicheClient), carte);
     EXPECT_FALSE(QFile::exists(docs + u("/~fiches/Café,Jean.vcf")));
 
     ChampsFiche champs;
@@ -680,7 +681,7 @@ TEST_F(SelecteurTest, MatterWhoseNameIsNotUtf8AddressesThatVeryFolder) {
     clic(u("SSCommand3"));
     const SelectionEnCours& s = shell.selectionEnCours;
     EXPECT_EQ(s.DossierChoisi, u("Café"));
-    EXPECT_EQ(ParcoursDossiers::octets(s.NomRepDossier), "Caf\xe9");
+    EXPECT_EQ(CheminOctets::octets(s.NomRepDossier), "Caf\xe9");
     EXPECT_FALSE(QFileInfo::exists(docs + u("/~dossiers/Dupont,Jean/Café")));
     const ArbreDossiers arbre(s.CheminClient, s.DossierChoisi, s.NomRepDossier);
     EXPECT_EQ(arbre.octetsDe(1), client + "Caf\xe9");
@@ -727,7 +728,7 @@ TEST_F(SelecteurTest, ClientWhoseCardAndFolderAreNotUtf8LeadsToThatVeryFolder) {
     choisit(combo2(), u("Litige"));
     clic(u("SSCommand3"));
     const SelectionEnCours& s = shell.selectionEnCours;
-    EXPECT_EQ(ParcoursDossiers::octets(s.CheminClient), client + "/");
+    EXPECT_EQ(CheminOctets::octets(s.CheminClient), client + "/");
     // No folder under the name read.
     const auto entrees = ParcoursDossiers::entrees(docs + u("/~dossiers"));
     ASSERT_TRUE(entrees);
@@ -745,7 +746,7 @@ TEST_F(SelecteurTest, ClientWhoseCardAndFolderAreNotUtf8LeadsToThatVeryFolder) {
                         QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3)));
     ASSERT_TRUE(JournalTemps::enregistre(chrono, QDateTime(QDate(2011, 12, 13), QTime(10, 20))));
     const auto journal =
-        TextFile::readBytes(ParcoursDossiers::chemin(client + "/Temps_Pass\xc3\xa9s.prn"));
+        TextFile::readBytes(CheminOctets::chemin(client + "/Temps_Pass\xc3\xa9s.prn"));
     ASSERT_TRUE(journal);
     EXPECT_TRUE(journal->endsWith("Dupont J\xc3\xa9"
                                   "an\tLitige\t13/12/2011\t09:05:03\t01:14:57\r\n"));

@@ -1,5 +1,5 @@
+#include "platform/cheminoctets.h"
 #include "platform/descripteur.h"
-#include "platform/parcoursdossiers.h"
 #include "platform/textfile.h"
 #include "support/lanceecrivain.h"
 #include "support/limitetaille.h"
@@ -303,7 +303,7 @@ TEST(TextFile, CreatesEmptyOnlyWhereTheNameIsFree) {
     EXPECT_FALSE(TextFile::createEmpty(pendant));
     EXPECT_FALSE(QFile::exists(nulle));
 
-    const QString latin = ParcoursDossiers::chemin(env.path().toUtf8() + "/caf\xe9.doc");
+    const QString latin = CheminOctets::chemin(env.path().toUtf8() + "/caf\xe9.doc");
     EXPECT_FALSE(TextFile::nameTaken(latin));
     EXPECT_TRUE(TextFile::createEmpty(latin));
     EXPECT_TRUE(TextFile::exists(latin));

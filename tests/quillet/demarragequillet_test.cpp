@@ -1,5 +1,6 @@
 #include "card/fc01.h"
 #include "card/fichiervcard.h"
+#include "platform/cheminoctets.h"
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/textfile.h"
@@ -211,7 +212,7 @@ TEST(DemarrageQuillet, CarteDontLeNomNEstPasUtf8LueEtEnregistreeSousSonNom) {
     QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(dialogues.messages.isEmpty());
-    EXPECT_EQ(TextFile::readBytes(ParcoursDossiers::chemin(carte)),
+    EXPECT_EQ(TextFile::readBytes(CheminOctets::chemin(carte)),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;J\xc3\xa9"
               "an;;\r\nEMAIL:a@b.fr\r\n"
               "END:VCARD\r\n");
