@@ -1,8 +1,8 @@
 #include "card/fc01.h"
 
 #include "card/imagesfiche.h"
+#include "platform/cheminoctets.h"
 #include "platform/dialogs.h"
-#include "platform/parcoursdossiers.h"
 #include "platform/winvalues.h"
 #include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
@@ -30,7 +30,7 @@ namespace {
 
 // A card path as the user reads it, names that are not UTF-8 included.
 QString affiche(const QString& chemin) {
-    return ParcoursDossiers::texteDuChemin(ParcoursDossiers::octets(chemin));
+    return CheminOctets::texteDuChemin(CheminOctets::octets(chemin));
 }
 
 // Where a box and its label stand: the background panel (or Quillet's window) or a frame.

@@ -1,6 +1,5 @@
 #include "card/fichiervcard.h"
 
-#include "platform/parcoursdossiers.h"
 #include "platform/textewin.h"
 #include "platform/textfile.h"
 
@@ -11,8 +10,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <sys/stat.h>
 
 const QString FichierVcard::kMessageEnregistree =
     QStringLiteral("Votre fiche a bien été enregistrée");
@@ -357,10 +354,7 @@ FichierVcard::Lecture FichierVcard::LitFiche(const QString& chemin, ChampsFiche&
     const auto lignes = TextFile::readLinesAnyEnd(chemin, kTailleMax);
     if (!lignes) {
         // A link that leads nowhere is something too: a save would write where it leads.
-        struct stat info {};
-        return ::lstat(ParcoursDossiers::octets(chemin).constData(), &info) == 0
-                   ? Lecture::Illisible
-                   : Lecture::Absente;
+        return TextFile::nameTaken(chemin) ? Lecture::Illisible : Lecture::Absente;
     }
     champs = LitLignes(*lignes, dialecte);
     const bool enTete = std::any_of(lignes->begin(), lignes->end(), [](const QString& ligne) {
@@ -435,8 +429,7 @@ FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoi
     if (TexteWin::trim(clientChoisi).isEmpty())
         return ResultatStub::Existante;
     // An existing card, even an empty one, is never touched.
-    struct stat info {};
-    if (::stat(ParcoursDossiers::octets(chemin).constData(), &info) == 0)
+    if (TextFile::exists(chemin))
         return ResultatStub::Existante;
     const qsizetype blanc = clientChoisi.indexOf(QLatin1Char(' '));
     const QString nom = blanc < 0 ? clientChoisi : clientChoisi.left(blanc);
@@ -452,7 +445,7 @@ FichierVcard::ResultatStub FichierVcard::CreeFicheVide(const QString& clientChoi
         return ResultatStub::Creee;
     case TextFile::Creation::Existante:
         // A card made meanwhile is there; a link that leads nowhere is not a card.
-        if (::stat(ParcoursDossiers::octets(chemin).constData(), &info) == 0)
+        if (TextFile::exists(chemin))
             return ResultatStub::Existante;
         break;
     case TextFile::Creation::Echec:

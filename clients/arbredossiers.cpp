@@ -1,6 +1,6 @@
 #include "clients/arbredossiers.h"
 
-#include "platform/parcoursdossiers.h"
+#include "platform/cheminoctets.h"
 
 #include <QHash>
 
@@ -13,16 +13,16 @@ ArbreDossiers::ArbreDossiers(const QString& cheminClient, const QString& dossier
     : cheminClient_(cheminClient) {
     // A client folder whose name is not UTF-8 shows as the user reads it.
     QString racine = cheminClient;
-    noeuds_.push_back({ParcoursDossiers::texte(ParcoursDossiers::octets(Epluche(racine))),
-                       QString(), QByteArray(), -1});
+    noeuds_.push_back(
+        {CheminOctets::texte(CheminOctets::octets(Epluche(racine))), QString(), QByteArray(), -1});
     if (!dossier.isEmpty())
         noeuds_.push_back(
-            {dossier, dossier, ParcoursDossiers::octets(nomRep.isEmpty() ? dossier : nomRep), 0});
+            {dossier, dossier, CheminOctets::octets(nomRep.isEmpty() ? dossier : nomRep), 0});
 }
 
 QString ArbreDossiers::dossierAScanner() const {
     // By the matter folder's own bytes, which its name as read may not give back.
-    return ParcoursDossiers::chemin(octetsDe(static_cast<int>(noeuds_.size()) - 1));
+    return CheminOctets::chemin(octetsDe(static_cast<int>(noeuds_.size()) - 1));
 }
 
 void ArbreDossiers::AjouteRep(const std::vector<ListageDossiers::Entree>& list1) {
@@ -51,7 +51,7 @@ void ArbreDossiers::AjouteRep(const QStringList& list1) {
     std::vector<ListageDossiers::Entree> entrees;
     entrees.reserve(static_cast<std::size_t>(list1.size()));
     for (const QString& chemin : list1)
-        entrees.push_back({chemin, ParcoursDossiers::octets(chemin)});
+        entrees.push_back({chemin, CheminOctets::octets(chemin)});
     AjouteRep(entrees);
 }
 
@@ -64,8 +64,7 @@ QString ArbreDossiers::dossierDe(int index) const {
 QByteArray ArbreDossiers::octetsDe(int index) const {
     if (index < 0 || index >= static_cast<int>(noeuds_.size()))
         return QByteArray();
-    return ParcoursDossiers::octets(cheminClient_) +
-           noeuds_[static_cast<std::size_t>(index)].octets;
+    return CheminOctets::octets(cheminClient_) + noeuds_[static_cast<std::size_t>(index)].octets;
 }
 
 QString ArbreDossiers::Epluche(QString& nomDir) {

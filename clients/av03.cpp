@@ -4,6 +4,7 @@
 #include "clients/listagedossiers.h"
 #include "clients/nouveaudocument.h"
 #include "clients/programmeassocie.h"
+#include "platform/cheminoctets.h"
 #include "platform/clock.h"
 #include "platform/ordrefrancais.h"
 #include "platform/parcoursdossiers.h"
@@ -233,10 +234,10 @@ bool Av03::litFichiers(const QString& dossier, const QByteArray& octets) {
         return e.genre != ParcoursDossiers::Genre::Fichier;
     });
     OrdreFrancais::trie(
-        *entrees, [](const ParcoursDossiers::Entree& e) { return ParcoursDossiers::texte(e.nom); });
+        *entrees, [](const ParcoursDossiers::Entree& e) { return CheminOctets::texte(e.nom); });
     File1_->clear();
     for (const ParcoursDossiers::Entree& e : *entrees) {
-        auto* item = new QListWidgetItem(ParcoursDossiers::texte(e.nom), File1_);
+        auto* item = new QListWidgetItem(CheminOctets::texte(e.nom), File1_);
         item->setData(Qt::UserRole, e.nom);
     }
     dossierCourant_ = dossier;
@@ -264,7 +265,7 @@ void Av03::AfficheDossier() {
 void Av03::OuvreExplorateur() {
     AfficheDossier();
     if (!dossierUtilisable().isEmpty())
-        shell_.starter().openFolder(ParcoursDossiers::chemin(dossierOctets_));
+        shell_.starter().openFolder(CheminOctets::chemin(dossierOctets_));
 }
 
 QString Av03::dossierUtilisable() {
@@ -292,8 +293,8 @@ void Av03::OuvreDocument(QListWidgetItem* fichier, bool doubleClic) {
     // The path keeps the bytes of names that are not UTF-8, so that the program opens the very
     // file listed.
     const QString chemin =
-        QDir(ParcoursDossiers::chemin(dossierOctets_))
-            .filePath(ParcoursDossiers::chemin(fichier->data(Qt::UserRole).toByteArray()));
+        QDir(CheminOctets::chemin(dossierOctets_))
+            .filePath(CheminOctets::chemin(fichier->data(Qt::UserRole).toByteArray()));
     LancementDocument::lance(shell_.starter(), programme, chemin);
 }
 
@@ -315,7 +316,7 @@ void Av03::CreeDocument() {
     if (dossier.isEmpty())
         return;
     cacheMessage();
-    const QString chemin = QDir(ParcoursDossiers::chemin(dossierOctets_))
+    const QString chemin = QDir(CheminOctets::chemin(dossierOctets_))
                                .filePath(NouveauDocument::nomFichier(NewDoc_->text(), extension));
     // A file that cannot be made still has its program started, which may make it itself; the
     // user is told that the browser could not.

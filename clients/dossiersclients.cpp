@@ -1,17 +1,16 @@
 #include "clients/dossiersclients.h"
 
 #include "clients/nomclient.h"
+#include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/textewin.h"
-
-#include <sys/stat.h>
 
 namespace {
 const QLatin1Char kSlash('/');
 
 // One folder level, by the path's own bytes; a failure (the folder exists) is ignored.
 void cree(const QString& dossier) {
-    ::mkdir(ParcoursDossiers::octets(dossier).constData(), 0777);
+    ParcoursDossiers::creeDossier(dossier);
 }
 } // namespace
 
@@ -41,8 +40,8 @@ QString DossiersClients::dossierClient(const QString& clientAffiche,
     const qsizetype vcf = ficheNonUtf8.indexOf(QLatin1String(".vcf"), 0, Qt::CaseInsensitive);
     const QString propre =
         racineDossiers() + TexteWin::trim(vcf < 0 ? ficheNonUtf8 : ficheNonUtf8.left(vcf)) + kSlash;
-    if (!ParcoursDossiers::lisible(ParcoursDossiers::octets(propre)) &&
-        ParcoursDossiers::lisible(ParcoursDossiers::octets(lu)))
+    if (!ParcoursDossiers::lisible(CheminOctets::octets(propre)) &&
+        ParcoursDossiers::lisible(CheminOctets::octets(lu)))
         return lu;
     return propre;
 }

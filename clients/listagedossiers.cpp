@@ -1,5 +1,6 @@
 #include "clients/listagedossiers.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/fichierprive.h"
 #include "platform/ordrefrancais.h"
 #include "platform/parcoursdossiers.h"
@@ -118,7 +119,7 @@ QStringList ListageDossiers::ordonne(const QStringList& chemins) {
     std::vector<Entree> entrees;
     entrees.reserve(static_cast<std::size_t>(chemins.size()));
     for (const QString& c : chemins)
-        entrees.push_back({c, ParcoursDossiers::octets(c)});
+        entrees.push_back({c, CheminOctets::octets(c)});
     ordonne(entrees);
     QStringList sortie;
     sortie.reserve(chemins.size());
@@ -131,7 +132,7 @@ std::vector<ListageDossiers::Entree> ListageDossiers::AffDir(const QString& doss
                                                              const QString& cheminClient,
                                                              const QString& fichier) {
     const std::vector<QByteArray> trouves =
-        ParcoursDossiers::sousDossiers(ParcoursDossiers::octets(dossierAScanner));
+        ParcoursDossiers::sousDossiers(CheminOctets::octets(dossierAScanner));
     QByteArray contenu;
     for (const QByteArray& chemin : trouves)
         contenu += ligne(chemin);
@@ -149,13 +150,13 @@ std::vector<ListageDossiers::Entree> ListageDossiers::AffDir(const QString& doss
         chemins = trouves;
     }
 
-    const QByteArray prefixe = ParcoursDossiers::octets(cheminClient);
+    const QByteArray prefixe = CheminOctets::octets(cheminClient);
     std::vector<Entree> list1;
     list1.reserve(chemins.size());
     for (const QByteArray& chemin : chemins) {
         if (chemin.startsWith(prefixe) && chemin.size() > prefixe.size()) {
             QByteArray relatif = chemin.mid(prefixe.size());
-            list1.push_back({ParcoursDossiers::texteDuChemin(relatif), std::move(relatif)});
+            list1.push_back({CheminOctets::texteDuChemin(relatif), std::move(relatif)});
         }
     }
     ordonne(list1);

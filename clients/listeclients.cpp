@@ -1,6 +1,7 @@
 #include "clients/listeclients.h"
 
 #include "clients/nomclient.h"
+#include "platform/cheminoctets.h"
 #include "platform/ordrefrancais.h"
 #include "platform/parcoursdossiers.h"
 
@@ -47,9 +48,9 @@ bool ListeClients::relit(const QString& repFiches) {
         for (const ParcoursDossiers::Entree& e : *entrees) {
             if (e.genre != ParcoursDossiers::Genre::Fichier || !finitParVcf(e.nom))
                 continue;
-            fichiers.push_back(ParcoursDossiers::texte(e.nom));
-            if (const QString porte = ParcoursDossiers::chemin(e.nom);
-                ParcoursDossiers::porteOctets(porte)) {
+            fichiers.push_back(CheminOctets::texte(e.nom));
+            if (const QString porte = CheminOctets::chemin(e.nom);
+                CheminOctets::porteOctets(porte)) {
                 if (auto affiche = NomListe(fichiers.back()))
                     fichiersNonUtf8_.insert(*affiche, porte);
             }

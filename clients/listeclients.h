@@ -23,7 +23,7 @@ class ListeClients {
     QStringList clients(int index) const;
 
     // The card file's own name for a listed client whose file name is not UTF-8 (brought from
-    // Windows), its bytes carried as ParcoursDossiers::chemin() carries them, so that the very
+    // Windows), its bytes carried as CheminOctets::chemin() carries them, so that the very
     // file listed is opened; empty for any other client, whose file is named after the client.
     QString fichierNonUtf8(const QString& affiche) const;
 

@@ -1,11 +1,7 @@
 #include "clients/nouveaudocument.h"
 
 #include "clients/nomclient.h"
-#include "platform/descripteur.h"
-#include "platform/parcoursdossiers.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "platform/textfile.h"
 
 QString NouveauDocument::extensionDuType(const TableExt& table, const QString& type) {
     const QString cherche = type.trimmed().toUpper();
@@ -36,15 +32,8 @@ QString NouveauDocument::refus(const QString& nomTape, const QString& extension)
 }
 
 bool NouveauDocument::cree(const QString& chemin) {
-    // The path may carry bytes that are not UTF-8 (a folder brought from Windows): it is opened
-    // by its bytes.
-    const QByteArray octets = ParcoursDossiers::octets(chemin);
     // Made only when nothing of that name is there, a link included: nothing is written through
-    // a name that already exists.
-    if (const Descripteur fd(
-            ::open(octets.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        fd.valid())
-        return true;
-    struct stat st {};
-    return ::stat(octets.constData(), &st) == 0;
+    // a name that already exists. The path may carry bytes that are not UTF-8 (a folder brought
+    // from Windows): it is opened by its bytes.
+    return TextFile::createEmpty(chemin) || TextFile::exists(chemin);
 }

@@ -1,5 +1,6 @@
 #include "clients/selecteur.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 
 #include "card/fichiervcard.h"
@@ -433,9 +434,9 @@ void Selecteur::ChargeDossiers() {
     matieresDe_ = chemin;
     if (const auto entrees = ParcoursDossiers::entrees(chemin)) {
         for (const ParcoursDossiers::Entree& e : *entrees) {
-            const QString porte = ParcoursDossiers::chemin(e.nom);
-            if (e.genre != ParcoursDossiers::Genre::Fichier && ParcoursDossiers::porteOctets(porte))
-                matieresNonUtf8_.insert(ParcoursDossiers::texte(e.nom), porte);
+            const QString porte = CheminOctets::chemin(e.nom);
+            if (e.genre != ParcoursDossiers::Genre::Fichier && CheminOctets::porteOctets(porte))
+                matieresNonUtf8_.insert(CheminOctets::texte(e.nom), porte);
         }
     }
     remplit(Combo2_, dossiers);

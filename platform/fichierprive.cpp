@@ -2,7 +2,7 @@
 
 #include "platform/descripteur.h"
 
-#include "platform/parcoursdossiers.h"
+#include "platform/cheminoctets.h"
 #include <QDir>
 
 #include <QFile>
@@ -59,7 +59,7 @@ QString FichierPrive::chemin(const QString& nom) {
 
 std::optional<QByteArray> FichierPrive::ecritPuisRelit(const QString& fichier,
                                                        const QByteArray& contenu) {
-    const QByteArray chemin = ParcoursDossiers::octets(fichier);
+    const QByteArray chemin = CheminOctets::octets(fichier);
     if (::unlink(chemin.constData()) != 0 && errno != ENOENT)
         return std::nullopt;
     // A name that exists again (a link planted since the unlink) makes the open fail rather

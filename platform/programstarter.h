@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // Starts other programs, never through a shell.
 class ProgramStarter {
@@ -16,4 +17,10 @@ class ProgramStarter {
                             int timeoutMs) = 0;
     // Shows a folder in the desktop's file manager.
     virtual bool openFolder(const QString& folder) = 0;
+    // Hands an address to the desktop's opener (its own browser for a web page), started as a
+    // program: the address goes as one encoded URL, so that it can never be taken for an option.
+    bool openAddress(const QUrl& address) {
+        return startDetached(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)},
+                             QString());
+    }
 };

@@ -1,7 +1,7 @@
 #include "platform/qtprogramstarter.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/descripteur.h"
-#include "platform/parcoursdossiers.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -21,9 +21,9 @@ namespace {
 
 bool porteOctets(const QString& program, const QStringList& arguments,
                  const QString& workingFolder) {
-    return ParcoursDossiers::porteOctets(program) || ParcoursDossiers::porteOctets(workingFolder) ||
+    return CheminOctets::porteOctets(program) || CheminOctets::porteOctets(workingFolder) ||
            std::any_of(arguments.begin(), arguments.end(),
-                       [](const QString& a) { return ParcoursDossiers::porteOctets(a); });
+                       [](const QString& a) { return CheminOctets::porteOctets(a); });
 }
 
 // Starts the program with its arguments and working folder as the file system's bytes, which
@@ -38,14 +38,14 @@ bool demarreEnOctets(const QString& program, const QStringList& arguments,
     if (executable.isEmpty())
         return false;
     std::vector<QByteArray> octets;
-    octets.push_back(ParcoursDossiers::octets(executable));
+    octets.push_back(CheminOctets::octets(executable));
     for (const QString& a : arguments)
-        octets.push_back(ParcoursDossiers::octets(a));
+        octets.push_back(CheminOctets::octets(a));
     std::vector<char*> argv;
     for (QByteArray& o : octets)
         argv.push_back(o.data());
     argv.push_back(nullptr);
-    const QByteArray dossier = ParcoursDossiers::octets(workingFolder);
+    const QByteArray dossier = CheminOctets::octets(workingFolder);
 
     // The exec's failure comes back through the pipe; a success closes it empty.
     int tube[2];
@@ -124,9 +124,9 @@ bool QtProgramStarter::openFolder(const QString& folder) {
 }
 
 QUrl QtProgramStarter::urlDuDossier(const QString& folder) {
-    if (!ParcoursDossiers::porteOctets(folder))
+    if (!CheminOctets::porteOctets(folder))
         return QUrl::fromLocalFile(folder);
     // The bytes that are not UTF-8 stay percent-encoded in the address, as the file manager
     // reads them back.
-    return QUrl::fromEncoded("file://" + ParcoursDossiers::octets(folder).toPercentEncoding("/"));
+    return QUrl::fromEncoded("file://" + CheminOctets::octets(folder).toPercentEncoding("/"));
 }

@@ -1,7 +1,7 @@
 #include "platform/textfile.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/descripteur.h"
-#include "platform/parcoursdossiers.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
@@ -22,13 +22,6 @@
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five undefined codes map to
-// themselves as C1 controls, as Windows does.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 QString decodeLine(const QByteArray& line) {
     // The file's byte-order mark is dropped once, before the lines; one at the start of a later
     // line is text and is kept.
@@ -37,7 +30,7 @@ QString decodeLine(const QByteArray& line) {
     QString text = utf8.decode(line);
     if (!utf8.hasError())
         return text;
-    return TextFile::decodeWindows1252(line);
+    return CheminOctets::decodeWindows1252(line);
 }
 
 // Opened without waiting: a named pipe without a writer (or a reader) would otherwise block the
@@ -47,7 +40,7 @@ int openNoWait(const QString& path, int flags, mode_t mode = 0) {
         errno = ENOENT;
         return -1;
     }
-    const QByteArray native = ParcoursDossiers::octets(path);
+    const QByteArray native = CheminOctets::octets(path);
     int fd;
     do {
         fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
@@ -74,19 +67,6 @@ bool writeAll(int fd, const QByteArray& bytes) {
 }
 
 } // namespace
-
-QString TextFile::decodeWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b <= 0x9F)
-            out.append(QChar(kWindows1252High[b - 0x80]));
-        else
-            out.append(QChar(static_cast<char16_t>(b)));
-    }
-    return out;
-}
 
 QString TextFile::decode(const QByteArray& bytes) {
     QByteArray content = bytes;
@@ -144,6 +124,16 @@ bool TextFile::isReadableFile(const QString& path) {
     const Descripteur fd(openNoWait(path, O_RDONLY));
     struct stat info {};
     return fd.valid() && isRegular(fd.get(), info);
+}
+
+bool TextFile::exists(const QString& path) {
+    struct stat info {};
+    return !path.isEmpty() && ::stat(CheminOctets::octets(path).constData(), &info) == 0;
+}
+
+bool TextFile::nameTaken(const QString& path) {
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(CheminOctets::octets(path).constData(), &info) == 0;
 }
 
 std::optional<QStringList> TextFile::readLines(const QString& path, qint64 maxBytes) {
@@ -309,7 +299,7 @@ TextFile::Creation creeDirectement(const QByteArray& cible, const QByteArray& oc
 } // namespace
 
 bool TextFile::replaceAtomically(const QString& path, const QByteArray& bytes) {
-    QByteArray cible = ParcoursDossiers::octets(path);
+    QByteArray cible = CheminOctets::octets(path);
     if (cible.isEmpty())
         return false;
     // A file reached through a link is replaced where it lies, as editors do; nothing is made
@@ -345,7 +335,7 @@ bool TextFile::writeLines(const QString& path, const QStringList& lines) {
 }
 
 TextFile::Creation TextFile::createWhole(const QString& path, const QByteArray& bytes) {
-    const QByteArray cible = ParcoursDossiers::octets(path);
+    const QByteArray cible = CheminOctets::octets(path);
     if (cible.isEmpty())
         return Creation::Echec;
     const Emplacement lieu(cible);
@@ -367,6 +357,10 @@ TextFile::Creation TextFile::createWhole(const QString& path, const QByteArray& 
         return Creation::Existante;
     synchroniseDossier(lieu.dossier);
     return Creation::Faite;
+}
+
+bool TextFile::createEmpty(const QString& path) {
+    return Descripteur(openNoWait(path, O_WRONLY | O_CREAT | O_EXCL, 0666)).valid();
 }
 
 bool TextFile::appendLines(const QString& path, const QStringList& lines,

@@ -29,10 +29,14 @@ class TextFile {
                                                       qint64 maxBytes = kMaxBytes);
     // True when the path names a regular file that can be opened for reading.
     static bool isReadableFile(const QString& path);
+    // True when something lies at the path, reached through a link when it is one (a link that
+    // leads nowhere is nothing). The path is taken by its bytes (see CheminOctets::chemin).
+    static bool exists(const QString& path);
+    // True when the name is taken, by a link that leads nowhere too.
+    static bool nameTaken(const QString& path);
 
     // Decodes each line as UTF-8, or as Windows-1252 when the line is not valid UTF-8.
     static QString decode(const QByteArray& bytes);
-    static QString decodeWindows1252(const QByteArray& bytes);
     // UTF-8, every line followed by CR LF.
     static QByteArray encodeLines(const QStringList& lines);
 
@@ -50,6 +54,9 @@ class TextFile {
     // under a temporary name, then linked to its name). Whatever lies at the name already,
     // a link that leads nowhere included, is left as it is: Existante.
     static Creation createWhole(const QString& path, const QByteArray& bytes);
+    // Makes a new empty file, only when nothing lies at the name, a link included: nothing is
+    // ever written through a name that already exists. False when the file was not made.
+    static bool createEmpty(const QString& path);
 
     // Appends the lines (CR LF ends) to the end of the file. A missing file is made with the
     // header lines first, whole or not at all, as createWhole does; an empty one gets them too.

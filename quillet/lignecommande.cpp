@@ -1,14 +1,14 @@
 #include "quillet/lignecommande.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/nombrewin.h"
-#include "platform/parcoursdossiers.h"
 
 #include <QStringList>
 
 QString LigneCommande::depuisArguments(int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << ParcoursDossiers::chemin(QByteArray(argv[i]));
+        arguments << CheminOctets::chemin(QByteArray(argv[i]));
     return arguments.join(QLatin1Char(' '));
 }
 

@@ -9,7 +9,7 @@ class LigneCommande {
   public:
     // The line as the program received it: its arguments (after the program's name) joined by
     // single blanks, each keeping its bytes, so that a path whose name is not UTF-8 still names
-    // its very file (see ParcoursDossiers::chemin).
+    // its very file (see CheminOctets::chemin).
     static QString depuisArguments(int argc, const char* const* argv);
 
     // Cuts the line. A line that is empty once trimmed and rid of its opening quote names no card.

@@ -1,3 +1,4 @@
+#include "platform/demarrageprogramme.h"
 #include "platform/qtdialogs.h"
 #include "platform/traductionsqt.h"
 #include "quillet/demarragequillet.h"
@@ -5,16 +6,8 @@
 
 #include <QApplication>
 
-#include <csignal>
-
 int main(int argc, char** argv) {
-    // A save past the file-size limit then fails like one on a full disk: the window says so
-    // and keeps the edits, instead of the program ending midway.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // The window is placed where the command line asks, which a Wayland client cannot do.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    DemarrageProgramme::prepare();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillet"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));

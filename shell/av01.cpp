@@ -1,6 +1,6 @@
 #include "shell/av01.h"
 
-#include "widgets/artwork.h"
+#include "platform/cheminoctets.h"
 #include "platform/dialogs.h"
 #include "platform/formefenetre.h"
 #include "platform/parcoursdossiers.h"
@@ -13,6 +13,7 @@
 #include "shell/selecteurinterface.h"
 #include "shell/shellmodule.h"
 #include "shell/ti01.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
@@ -299,7 +300,7 @@ bool Av01::pointeListes(const QString& mesDocuments) {
     const QString fiches = p.RepDocuments + QLatin1Char('/') + p.RepFiches;
     // The cards themselves are the selector's to read: here the folder is only checked.
     const bool fichesOk =
-        !p.RepDocuments.isEmpty() && ParcoursDossiers::lisible(ParcoursDossiers::octets(fiches));
+        !p.RepDocuments.isEmpty() && ParcoursDossiers::lisible(CheminOctets::octets(fiches));
     File1_ = fichesOk ? avecBarre(fiches) : QString();
     const bool racineOk = pointeDir1(p.RepDocuments);
     return fichesOk && racineOk;

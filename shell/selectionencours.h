@@ -9,7 +9,7 @@ struct SelectionEnCours {
     QString ClientChoisi;
     QString DossierChoisi;
     // The matter folder's own name when it is not UTF-8 (brought from Windows), its bytes
-    // carried as ParcoursDossiers::chemin() carries them; empty for any other matter, whose
+    // carried as CheminOctets::chemin() carries them; empty for any other matter, whose
     // folder is named DossierChoisi.
     QString NomRepDossier;
     // The client's folder with a trailing "/".

@@ -1,8 +1,8 @@
 #include "timelog/av02.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/parcoursdossiers.h"
 #include "platform/winvalues.h"
 #include "shell/shellmodule.h"
 #include "timelog/journaltemps.h"
@@ -146,8 +146,8 @@ void Av02::EnregistreTemps() {
         shell_.dialogs().message(
             QStringLiteral("Le temps passé n'a pas pu être enregistré dans le fichier\n%1\n"
                            "Le chronomètre continue.")
-                .arg(ParcoursDossiers::texteDuChemin(
-                    ParcoursDossiers::octets(JournalTemps::fichier(chrono_.CheminChrono())))),
+                .arg(CheminOctets::texteDuChemin(
+                    CheminOctets::octets(JournalTemps::fichier(chrono_.CheminChrono())))),
             QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
         return;
     }

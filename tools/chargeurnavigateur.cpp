@@ -39,8 +39,7 @@ bool confieAuBureau(ShellModule& shell, const QString& adresse) {
     const QUrl url = QUrl::fromUserInput(adresse.trimmed());
     if (!url.isValid())
         return false;
-    return shell.starter().startDetached(QStringLiteral("xdg-open"),
-                                         {url.toString(QUrl::FullyEncoded)}, QString());
+    return shell.starter().openAddress(url);
 }
 } // namespace
 

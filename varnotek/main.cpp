@@ -1,45 +1,31 @@
-#include "clients/creerepertoires.h"
 #include "clients/av03.h"
+#include "clients/creerepertoires.h"
 #include "clients/selecteur.h"
 #include "platform/clock.h"
+#include "platform/demarrageprogramme.h"
 #include "platform/linuxregistry.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprogramstarter.h"
 #include "platform/traductionsqt.h"
 #include "platform/wavsound.h"
-#include "shell/aprop.h"
 #include "prefs/av98.h"
+#include "shell/aprop.h"
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
 #include "timelog/av02.h"
-#include "varnotek/hotefichevarnotek.h"
 #include "tools/av04.h"
 #include "tools/av05.h"
 #include "tools/chargeurnavigateur.h"
+#include "varnotek/hotefichevarnotek.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 
-#include <csignal>
 #include <memory>
 
-namespace {
-// Varnotek places its own windows at the screen edge, which a Wayland client cannot do:
-// run through XWayland unless the user chose a platform.
-void preferX11OnWayland() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-} // namespace
-
 int main(int argc, char** argv) {
-    // A write past the file-size limit then fails like a full disk, which every save reports
-    // and undoes, instead of ending the program midway (the sound library's shared memory is
-    // one such write).
-    std::signal(SIGXFSZ, SIG_IGN);
-    preferX11OnWayland();
+    DemarrageProgramme::prepare();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const TraductionsQt traductions;

@@ -1,11 +1,11 @@
 #include "fc01essai.h"
 
 #include "card/fc01.h"
-#include "platform/clock.h"
 #include "platform/textfile.h"
 #include "shell/shellmodule.h"
-#include "support/fakesound.h"
 #include "support/limitetaille.h"
+#include "support/modulesessai.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 #include "varnotek/hotefichevarnotek.h"
 #include "widgets/boutonimage.h"
@@ -25,11 +25,6 @@
 namespace {
 
 using Dialecte = FichierVcard::Dialecte;
-
-QByteArray octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 // Distinct values in every field, none equal to another.
 ChampsFiche ficheComplete() {
@@ -53,7 +48,7 @@ void clique(QWidget* fenetre, const char* nom) {
 // Varnotek's card window, made through the shared module as the selector's OK makes it.
 class Fc01Varnotek : public ::testing::Test {
   protected:
-    Fc01Varnotek() : shell_({env_.path(), nullptr, &dialogues_, &horloge_, nullptr, &son_}) {
+    Fc01Varnotek() {
         shell_.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
         shell_.etatFiche.FicheClient = "  " + env_.file("Nomfamille,Prenom.vcf") + " ";
         shell_.etatFiche.ChargeFiche = true;
@@ -61,11 +56,10 @@ class Fc01Varnotek : public ::testing::Test {
 
     Fc01* ouvre() { return qobject_cast<Fc01*>(shell_.showWindow("fc01")); }
 
-    TempEnv env_;
-    DialoguesScript dialogues_;
-    SystemClock horloge_;
-    FakeSound son_;
-    ShellModule shell_;
+    ModuleEssai<DialoguesScript> essai_;
+    TempEnv& env_ = essai_.env;
+    DialoguesScript& dialogues_ = essai_.dialogues;
+    ShellModule& shell_ = *essai_.module;
 };
 
 } // namespace
@@ -134,7 +128,7 @@ TEST_F(Fc01Varnotek, EnregistrerEcritLeDialecteDeVarnotekEtFermeAussitot) {
     clique(w, "Command2");
     videEvenements();
     EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
-    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")),
+    EXPECT_EQ(readBytesOrAbsent(env_.file("Nomfamille,Prenom.vcf")),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;;;\r\nEMAIL;PREF;INTERNET:a@b.fr\r\n"
               "TEL;WORK;VOICE: 01 \r\nEND:VCARD\r\n");
     EXPECT_TRUE(dialogues_.messages.isEmpty());
@@ -155,7 +149,7 @@ TEST_F(Fc01Varnotek, EnregistrementImpossibleGardeLaFenetreEtLesModifications) {
     EXPECT_EQ(w->findChild<QLineEdit*>("NOMtxt")->text(), "Garde");
     ASSERT_EQ(dialogues_.messages.size(), 1);
     EXPECT_TRUE(dialogues_.messages[0].contains("x.vcf"));
-    EXPECT_EQ(octets(env_.file("bloc")), "");
+    EXPECT_EQ(readBytesOrAbsent(env_.file("bloc")), "");
 }
 
 // A card file that exists but was not read (too big, no read access, some other file) is
@@ -203,7 +197,7 @@ TEST_F(Fc01Varnotek, FichierNonLuEnregistreParLeDialogue) {
         EXPECT_EQ(dialogues_.enregistrements[0].fileName.trimmed(), chemin) << c.nom;
         EXPECT_EQ(shell_.findWindow("fc01"), w) << c.nom;
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_TRUE(octets(chemin) == c.contenu) << c.nom;
+        EXPECT_TRUE(readBytesOrAbsent(chemin) == c.contenu) << c.nom;
         shell_.unloadWindow("fc01");
         videEvenements();
     }
@@ -217,8 +211,8 @@ TEST_F(Fc01Varnotek, FichierNonLuEnregistreParLeDialogue) {
     clique(w, "Command2");
     videEvenements();
     EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
-    EXPECT_TRUE(octets(chemin) == tropGrande);
-    EXPECT_EQ(octets(env_.file("copie.vcf")),
+    EXPECT_TRUE(readBytesOrAbsent(chemin) == tropGrande);
+    EXPECT_EQ(readBytesOrAbsent(env_.file("copie.vcf")),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Paul;;\r\nEND:VCARD\r\n");
 
     shell_.etatFiche.FicheClient = chemin;
@@ -227,7 +221,8 @@ TEST_F(Fc01Varnotek, FichierNonLuEnregistreParLeDialogue) {
     dialogues_.reponses.enqueue(chemin);
     clique(w, "Command2");
     videEvenements();
-    EXPECT_EQ(octets(chemin), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Paul;;\r\nEND:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(chemin),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Paul;;\r\nEND:VCARD\r\n");
 }
 
 TEST_F(Fc01Varnotek, OuvreAvecLeFocusSurEnregistrerPuisTabulationVersLaRue) {
@@ -249,7 +244,7 @@ TEST_F(Fc01Varnotek, CaseDeFermetureAbandonneLesModifications) {
     videEvenements();
     EXPECT_EQ(shell_.findWindow("fc01"), nullptr);
     EXPECT_FALSE(shell_.etatFiche.ChargeFiche);
-    EXPECT_EQ(octets(env_.file("Nomfamille,Prenom.vcf")),
+    EXPECT_EQ(readBytesOrAbsent(env_.file("Nomfamille,Prenom.vcf")),
               "BEGIN:VCARD\r\nN:Avant;;;\r\nEND:VCARD\r\n");
 }
 
@@ -277,7 +272,7 @@ TEST_F(Fc01Dialogue, EnregistrerDemandeLeNomConfirmeEtResteOuvert) {
     EXPECT_EQ(demande.fileName, ",.vcf");
     EXPECT_EQ(demande.title, "Enregistrer");
     EXPECT_EQ(demande.defaultExtension, "vcf");
-    EXPECT_EQ(octets(env_.file("nouvelle.vcf")),
+    EXPECT_EQ(readBytesOrAbsent(env_.file("nouvelle.vcf")),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nTEL;WORK:01\r\nEND:VCARD\r\n");
     EXPECT_EQ(dialogues_.messages, QStringList{"Votre fiche a bien été enregistrée"});
     EXPECT_EQ(dialogues_.titres, QStringList{"Enregistement"});
@@ -302,7 +297,7 @@ TEST_F(Fc01Dialogue, OuvrirPuisEnregistrerProposeLeFichierOuvert) {
     dialogues_.reponses.enqueue(env_.file("a.vcf"));
     clique(&fenetre_, "Command2");
     EXPECT_EQ(dialogues_.enregistrements.at(0).fileName, env_.file("a.vcf"));
-    EXPECT_EQ(octets(env_.file("a.vcf")),
+    EXPECT_EQ(readBytesOrAbsent(env_.file("a.vcf")),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:x@y.fr\r\nEND:VCARD\r\n");
     EXPECT_EQ(dialogues_.messages.size(), 1);
 }
@@ -331,7 +326,7 @@ TEST_F(Fc01Dialogue, EnregistrementSurDisquePleinLeDitEtGardeLAncienneFiche) {
         LimiteTaille limite(static_cast<rlim_t>(ancienne.size()));
         clique(&fenetre_, "Command2");
     }
-    EXPECT_EQ(octets(env_.file("a.vcf")), ancienne);
+    EXPECT_EQ(readBytesOrAbsent(env_.file("a.vcf")), ancienne);
     ASSERT_EQ(dialogues_.messages.size(), 1);
     EXPECT_TRUE(dialogues_.messages[0].contains("n'a pas pu être enregistrée"));
     EXPECT_EQ(fenetre_.findChild<QLineEdit*>("NOMtxt")->text(), QString(200, 'N'));

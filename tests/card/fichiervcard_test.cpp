@@ -1,5 +1,6 @@
 #include "card/fichiervcard.h"
 #include "support/limitetaille.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 
 #include <QFile>
@@ -20,11 +21,6 @@ ChampsFiche fiche(std::initializer_list<std::pair<Champ, const char*>> valeurs) 
     for (const auto& [champ, valeur] : valeurs)
         c.*champ = QString::fromUtf8(valeur);
     return c;
-}
-
-QByteArray litOctets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 void ecritOctets(const QString& chemin, const QByteArray& octets) {
@@ -101,7 +97,7 @@ TEST(FichierVcardEcriture, WritesEachDialectByteForByte) {
             EXPECT_EQ(FichierVcard::EcritFiche(chemin, c.champs, dialecte, false),
                       FichierVcard::ResultatEcriture::Enregistree)
                 << c.nom;
-            EXPECT_EQ(litOctets(chemin), attendu)
+            EXPECT_EQ(readBytesOrAbsent(chemin), attendu)
                 << c.nom << (dialecte == Dialecte::Quillet ? " (Quillet)" : " (Varnotek)");
         }
     }
@@ -113,7 +109,7 @@ TEST(FichierVcardEcriture, ReplacesTheFileAndAsksForTheMessageOnlyWithTheOpenBut
     ecritOctets(chemin, QByteArray(5000, 'x'));
     EXPECT_EQ(FichierVcard::EcritFiche(chemin, ChampsFiche{}, Dialecte::Quillet, true),
               FichierVcard::ResultatEcriture::EnregistreeAvecMessage);
-    EXPECT_EQ(litOctets(chemin), "BEGIN:VCARD\r\nVERSION:2.1\r\nEND:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(chemin), "BEGIN:VCARD\r\nVERSION:2.1\r\nEND:VCARD\r\n");
     EXPECT_EQ(FichierVcard::kMessageEnregistree,
               QString::fromUtf8("Votre fiche a bien été enregistrée"));
     EXPECT_EQ(FichierVcard::kTitreEnregistree, QStringLiteral("Enregistement"));
@@ -136,7 +132,7 @@ TEST(FichierVcardEcriture, FullDiskKeepsTheOldCard) {
     LimiteTaille limite(static_cast<rlim_t>(ancienne.size()));
     EXPECT_EQ(FichierVcard::EcritFiche(chemin, ficheComplete(), Dialecte::Varnotek, false),
               FichierVcard::ResultatEcriture::Echec);
-    EXPECT_EQ(litOctets(chemin), ancienne);
+    EXPECT_EQ(readBytesOrAbsent(chemin), ancienne);
 }
 
 // Every record written reads back unchanged in both dialects, whatever its values hold. The
@@ -180,7 +176,7 @@ TEST(FichierVcardEcriture, EveryRecordWrittenReadsBackWhole) {
     for (const Cas& c : cas) {
         ASSERT_NE(FichierVcard::EcritFiche(chemin, c.champs, Dialecte::Varnotek, false),
                   FichierVcard::ResultatEcriture::Echec);
-        EXPECT_EQ(litOctets(chemin), carteDe(c.lignes)) << c.nom;
+        EXPECT_EQ(readBytesOrAbsent(chemin), carteDe(c.lignes)) << c.nom;
         for (Dialecte dialecte : {Dialecte::Varnotek, Dialecte::Quillet}) {
             ASSERT_NE(FichierVcard::EcritFiche(chemin, c.champs, dialecte, false),
                       FichierVcard::ResultatEcriture::Echec);
@@ -408,13 +404,14 @@ TEST(FichierVcardStub, WritesFiveLinesForANewClientOnly) {
     const QString second = env.file(QStringLiteral("Nomfamille,Prenom Second.vcf"));
     EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Nomfamille Prenom Second"), second),
               FichierVcard::ResultatStub::Creee);
-    EXPECT_EQ(litOctets(second), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;Prenom Second;;\r\n"
-                                 "FN:Nomfamille Prenom Second\r\nEND:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(second),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;Prenom Second;;\r\n"
+              "FN:Nomfamille Prenom Second\r\nEND:VCARD\r\n");
 
     const QString seul = env.file(QStringLiteral("Nomfamille.vcf"));
     EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Nomfamille"), seul),
               FichierVcard::ResultatStub::Creee);
-    EXPECT_EQ(litOctets(seul),
+    EXPECT_EQ(readBytesOrAbsent(seul),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nomfamille;;;\r\nFN:Nomfamille \r\nEND:VCARD\r\n");
 
     // An existing card, even an empty one, is left alone.
@@ -422,7 +419,7 @@ TEST(FichierVcardStub, WritesFiveLinesForANewClientOnly) {
     ecritOctets(vide, "");
     EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Vide Client"), vide),
               FichierVcard::ResultatStub::Existante);
-    EXPECT_EQ(litOctets(vide), "");
+    EXPECT_EQ(readBytesOrAbsent(vide), "");
 
     const QString blanc = env.file(QStringLiteral("blanc.vcf"));
     for (const char* client : {"", "   "}) {
@@ -441,7 +438,7 @@ TEST(FichierVcardStub, WritesFiveLinesForANewClientOnly) {
               0);
     EXPECT_EQ(FichierVcard::CreeFicheVide(QStringLiteral("Lie Client"), lie),
               FichierVcard::ResultatStub::Existante);
-    EXPECT_EQ(litOctets(dehors), "echo ok\n");
+    EXPECT_EQ(readBytesOrAbsent(dehors), "echo ok\n");
     const QString nullePart = env.file(QStringLiteral("nulle-part.sh"));
     const QString pendante = env.file(QStringLiteral("Pendant,Client.vcf"));
     ASSERT_EQ(::symlink(QFile::encodeName(nullePart).constData(),

@@ -2,12 +2,13 @@
 // each click shows, opening and creating documents.
 #include "clients/av03.h"
 #include "clients/dossiersclients.h"
-#include "platform/parcoursdossiers.h"
+#include "platform/cheminoctets.h"
 #include "support/dialoguesnotes.h"
 #include "support/faces.h"
 #include "support/libelles.h"
 #include "support/modulesessai.h"
 #include "support/octets.h"
+#include "support/utf8.h"
 #include "widgets/outline.h"
 #include "widgets/polices.h"
 
@@ -34,10 +35,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 }
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 QImage carre(const QColor& couleur) {
     QImage image(16, 16, QImage::Format_RGB32);
@@ -344,16 +341,15 @@ TEST_F(Av03Test, NamesThatAreNotUtf8KeepTheirBytesFromTheListingToTheFiles) {
     clique(w, u("Dupont,Jean/Café"));
     cliqueFichier(w, u("résumé.txt"));
     ASSERT_EQ(starter.started, QStringList{u("/opt/editeur")});
-    EXPECT_EQ(ParcoursDossiers::octets(starter.startedArguments[0].last()),
-              cafe + "/r\xe9sum\xe9.txt");
+    EXPECT_EQ(CheminOctets::octets(starter.startedArguments[0].last()), cafe + "/r\xe9sum\xe9.txt");
     clique(w, u("Dupont,Jean/Café"), true);
     ASSERT_EQ(starter.openedFolders.size(), 1);
-    EXPECT_EQ(ParcoursDossiers::octets(starter.openedFolders[0]), cafe);
+    EXPECT_EQ(CheminOctets::octets(starter.openedFolders[0]), cafe);
     cree(w, u("Texte"), u("Note"));
     EXPECT_TRUE(message(w).isEmpty()) << message(w).toStdString();
     EXPECT_EQ(::access((cafe + "/Note.txt").constData(), F_OK), 0);
     ASSERT_EQ(starter.started.size(), 2);
-    EXPECT_EQ(ParcoursDossiers::octets(starter.startedArguments[1].last()), cafe + "/Note.txt");
+    EXPECT_EQ(CheminOctets::octets(starter.startedArguments[1].last()), cafe + "/Note.txt");
 
     // The temporary folder cannot take away names that are not UTF-8.
     for (const char* nom : {"/note.txt", "/r\xe9sum\xe9.txt", "/Note.txt"})

@@ -7,6 +7,7 @@
 #include "support/octets.h"
 #include "support/tableregistry.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 }
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 EntreeExt slot(const char* nom, const char* programme, const char* type = "",
                bool creation = false) {

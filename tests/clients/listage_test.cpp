@@ -1,9 +1,10 @@
 // The folder listing and the tree built from it, without a window.
 #include "clients/arbredossiers.h"
 #include "clients/listagedossiers.h"
-#include "platform/parcoursdossiers.h"
+#include "platform/cheminoctets.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 }
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 void fichierVide(const QString& chemin) {
     QFile f(chemin);
@@ -179,13 +176,12 @@ TEST(ArbreDossiers, EveryFolderHangsUnderItsOwnParent) {
 // A client folder and a matter folder whose names are not UTF-8: the root reads as the user
 // reads it, and the scan goes to the matter folder's own bytes.
 TEST(ArbreDossiers, NamesThatAreNotUtf8ShowAsReadAndScanTheirOwnBytes) {
-    const ArbreDossiers arbre(ParcoursDossiers::chemin("/d/~dossiers/Dupont,J\xe9"
-                                                       "an/"),
-                              u("Café"), ParcoursDossiers::chemin("Caf\xe9"));
+    const ArbreDossiers arbre(CheminOctets::chemin("/d/~dossiers/Dupont,J\xe9"
+                                                   "an/"),
+                              u("Café"), CheminOctets::chemin("Caf\xe9"));
     EXPECT_EQ(arbre.noeuds().front().texte, u("Dupont,Jéan"));
-    EXPECT_EQ(ParcoursDossiers::octets(arbre.dossierAScanner()),
-              QByteArray("/d/~dossiers/Dupont,J\xe9"
-                         "an/Caf\xe9"));
+    EXPECT_EQ(CheminOctets::octets(arbre.dossierAScanner()), QByteArray("/d/~dossiers/Dupont,J\xe9"
+                                                                        "an/Caf\xe9"));
 }
 
 TEST(ArbreDossiers, MatterModeHangsTheListingUnderTheMatter) {

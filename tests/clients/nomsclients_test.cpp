@@ -3,8 +3,10 @@
 #include "clients/lectureclients.h"
 #include "clients/listeclients.h"
 #include "clients/nomclient.h"
+#include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +18,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 
 TEST(NomClient, StoredNamesDisplayNamesAndTypedNames) {
     struct Cas {
@@ -258,8 +256,8 @@ TEST(DossiersClients, ACardNameThatIsNotUtf8LeadsToTheFolderOfItsBytes) {
     const QString docs = env.file(u("docs"));
     ASSERT_TRUE(env.makeFolder(u("docs/~dossiers")));
     const DossiersClients dossiers(docs, u("~dossiers"), u("~fiches"));
-    const QString fiche = ParcoursDossiers::chemin("Dupont,J\xe9"
-                                                   "an.VCF");
+    const QString fiche = CheminOctets::chemin("Dupont,J\xe9"
+                                               "an.VCF");
     const QByteArray octets = QFile::encodeName(docs) + "/~dossiers/Dupont,J\xe9"
                                                         "an/";
     const QString lu = docs + u("/~dossiers/Dupont,Jéan/");
@@ -268,14 +266,14 @@ TEST(DossiersClients, ACardNameThatIsNotUtf8LeadsToTheFolderOfItsBytes) {
     EXPECT_EQ(dossiers.dossierClient(client, QString()), lu);
     EXPECT_EQ(dossiers.dossierClient(u(""), fiche), docs + u("/~dossiers/"));
     // Neither exists: the card's bytes, and that folder is the one made.
-    EXPECT_EQ(ParcoursDossiers::octets(dossiers.dossierClient(client, fiche)), octets);
+    EXPECT_EQ(CheminOctets::octets(dossiers.dossierClient(client, fiche)), octets);
     dossiers.CreeRepClient(client, fiche);
     dossiers.CreeRepDossier(client, u("Bail"), fiche);
     EXPECT_EQ(::access((octets + "Bail").constData(), F_OK), 0);
     EXPECT_FALSE(QFileInfo::exists(lu));
     // Both exist: the card's bytes still.
     ASSERT_TRUE(QDir().mkdir(lu));
-    EXPECT_EQ(ParcoursDossiers::octets(dossiers.dossierClient(client, fiche)), octets);
+    EXPECT_EQ(CheminOctets::octets(dossiers.dossierClient(client, fiche)), octets);
     // Only the one under the name read: that one, with what it holds.
     ASSERT_EQ(::rmdir((octets + "Bail").constData()), 0);
     ASSERT_EQ(::rmdir(octets.constData()), 0);

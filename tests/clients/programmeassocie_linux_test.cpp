@@ -9,6 +9,7 @@
 #include "support/octets.h"
 #include "support/tableregistry.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@
 void PrintTo(const QString& texte, std::ostream* os) {
     *os << '"' << texte.toStdString() << '"';
 }
-
-namespace {
-
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
-
-} // namespace
 
 TEST(ProgrammeAssocieLinux, DefaultApplicationOpensTheDocument) {
     TempEnv env;

@@ -1,8 +1,9 @@
 // The selector on the real main window: the launch buttons, the rolled panels and the OK.
 #include "clients/selecteur.h"
 #include "shell/av01fixture.h"
-#include "support/fauxav02.h"
+#include "support/fakeav02.h"
 #include "support/libelles.h"
+#include "support/utf8.h"
 #include "widgets/preparationdifferee.h"
 
 #include <QAbstractEventDispatcher>
@@ -19,10 +20,6 @@
 
 namespace {
 
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
-
 struct SelecteurAv01Test : Av01Fixture, ::testing::Test {
     SelecteurAv01Test() {
         env.makeFolder(u("docs/~fiches"));
@@ -30,7 +27,7 @@ struct SelecteurAv01Test : Av01Fixture, ::testing::Test {
         for (const char* carte : {"Dupont,Jean.vcf", "Martin,Paul.vcf"})
             TextFile::writeLines(env.file(u("docs/~fiches/") + u(carte)), {u("BEGIN:VCARD")});
         module->registerWindow(u("av02"),
-                               [](ShellModule&) { return std::make_unique<FauxAv02>(); });
+                               [](ShellModule&) { return std::make_unique<FakeAv02>(); });
         module->setSelecteur(std::make_unique<Selecteur>(*module));
     }
 
@@ -167,7 +164,7 @@ TEST_F(SelecteurAv01Test, SkinDressesTheLetterIconAndTheStopwatch) {
     QTest::keyClicks(controle<QComboBox>(av01, "Combo1")->lineEdit(), u("Dupont Jean"));
     QTest::keyClicks(controle<QComboBox>(av01, "Combo2")->lineEdit(), u("Bail"));
     QTest::mouseClick(controle<QWidget>(av01, "SSCommand3"), Qt::LeftButton);
-    auto* av02 = dynamic_cast<FauxAv02*>(module->findWindow(u("av02")));
+    auto* av02 = dynamic_cast<FakeAv02*>(module->findWindow(u("av02")));
     ASSERT_TRUE(av02);
     EXPECT_EQ(av02->fond.toImage().convertToFormat(QImage::Format_RGB32), fond);
 }

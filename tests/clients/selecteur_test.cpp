@@ -2,6 +2,7 @@
 #include "clients/arbredossiers.h"
 #include "clients/av03.h"
 #include "clients/selecteur.h"
+#include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/textfile.h"
 #include "platform/trayicon.h"
@@ -10,9 +11,10 @@
 #include "shell/fondhabillable.h"
 #include "shell/shellmodule.h"
 #include "support/dialoguesnotes.h"
-#include "support/fauxav02.h"
+#include "support/fakeav02.h"
 #include "support/limitetaille.h"
 #include "support/tempenv.h"
+#include "support/utf8.h"
 #include "timelog/chrono.h"
 #include "timelog/journaltemps.h"
 #include "widgets/boitepicture.h"
@@ -50,9 +52,6 @@ void PrintTo(const QString& texte, std::ostream* os) {
 
 namespace {
 
-QString u(const char* texte) {
-    return QString::fromUtf8(texte);
-}
 int tw(int twips) {
     return WinValues::twipsToPixels(twips);
 }
@@ -197,7 +196,7 @@ class SelecteurTest : public ::testing::Test {
 
         for (const char* nom : {"av03", "av04", "fc01", "av98"})
             shell.registerWindow(u(nom), [](ShellModule&) { return std::make_unique<QWidget>(); });
-        shell.registerWindow(u("av02"), [](ShellModule&) { return std::make_unique<FauxAv02>(); });
+        shell.registerWindow(u("av02"), [](ShellModule&) { return std::make_unique<FakeAv02>(); });
         auto selecteur = std::make_unique<Selecteur>(shell);
         sel = selecteur.get();
         shell.setSelecteur(std::move(selecteur));
@@ -500,7 +499,7 @@ TEST_F(SelecteurTest, OkOfTimeSpentMakesCardAndFoldersAndShowsTheStopwatch) {
     QWidget* av02 = shell.findWindow(u("av02"));
     ASSERT_TRUE(av02);
     EXPECT_TRUE(av02->isVisible());
-    EXPECT_EQ(static_cast<FauxAv02*>(av02)->fond.size(), QSize(30, 20));
+    EXPECT_EQ(static_cast<FakeAv02*>(av02)->fond.size(), QSize(30, 20));
 
     // The card list is read again: the new client is listed at the next letter.
     clic(u("Lance(1)"));
@@ -519,7 +518,7 @@ TEST_F(SelecteurTest, PipeInPlaceOfTheSkinsHeaderNeverHoldsTheStopwatch) {
     QWidget* av02 = shell.findWindow(u("av02"));
     ASSERT_TRUE(av02);
     EXPECT_TRUE(av02->isVisible());
-    EXPECT_TRUE(static_cast<FauxAv02*>(av02)->fond.isNull());
+    EXPECT_TRUE(static_cast<FakeAv02*>(av02)->fond.isNull());
 }
 
 TEST_F(SelecteurTest, OkOfClientCardSetsTheCardRequestAndMakesNoMatterFolder) {
@@ -647,7 +646,7 @@ TEST_F(SelecteurTest, ClientCardWhoseNameIsNotUtf8OpensThatVeryFile) {
     clic(u("Lance(2)"));
     choisit(combo1(), u("Café Jean"));
     clic(u("SSCommand3"));
-    EXPECT_EQ(ParcoursDossiers::octets(shell.etatFiche.FicheClient), carte);
+    EXPECT_EQ(CheminOctets::octets(shell.etatFiche.FicheClient), carte);
     EXPECT_FALSE(QFile::exists(docs + u("/~fiches/Café,Jean.vcf")));
 
     ChampsFiche champs;
@@ -685,7 +684,7 @@ TEST_F(SelecteurTest, MatterWhoseNameIsNotUtf8AddressesThatVeryFolder) {
     clic(u("SSCommand3"));
     const SelectionEnCours& s = shell.selectionEnCours;
     EXPECT_EQ(s.DossierChoisi, u("Café"));
-    EXPECT_EQ(ParcoursDossiers::octets(s.NomRepDossier), "Caf\xe9");
+    EXPECT_EQ(CheminOctets::octets(s.NomRepDossier), "Caf\xe9");
     EXPECT_FALSE(QFileInfo::exists(docs + u("/~dossiers/Dupont,Jean/Café")));
     const ArbreDossiers arbre(s.CheminClient, s.DossierChoisi, s.NomRepDossier);
     EXPECT_EQ(arbre.octetsDe(1), client + "Caf\xe9");
@@ -732,7 +731,7 @@ TEST_F(SelecteurTest, ClientWhoseCardAndFolderAreNotUtf8LeadsToThatVeryFolder) {
     choisit(combo2(), u("Litige"));
     clic(u("SSCommand3"));
     const SelectionEnCours& s = shell.selectionEnCours;
-    EXPECT_EQ(ParcoursDossiers::octets(s.CheminClient), client + "/");
+    EXPECT_EQ(CheminOctets::octets(s.CheminClient), client + "/");
     // No folder under the name read.
     const auto entrees = ParcoursDossiers::entrees(docs + u("/~dossiers"));
     ASSERT_TRUE(entrees);
@@ -750,7 +749,7 @@ TEST_F(SelecteurTest, ClientWhoseCardAndFolderAreNotUtf8LeadsToThatVeryFolder) {
                         QDateTime(QDate(2011, 12, 13), QTime(9, 5, 3)));
     ASSERT_TRUE(JournalTemps::enregistre(chrono, QDateTime(QDate(2011, 12, 13), QTime(10, 20))));
     const auto journal =
-        TextFile::readBytes(ParcoursDossiers::chemin(client + "/Temps_Pass\xc3\xa9s.prn"));
+        TextFile::readBytes(CheminOctets::chemin(client + "/Temps_Pass\xc3\xa9s.prn"));
     ASSERT_TRUE(journal);
     EXPECT_TRUE(journal->endsWith("Dupont J\xc3\xa9"
                                   "an\tLitige\t13/12/2011\t09:05:03\t01:14:57\r\n"));

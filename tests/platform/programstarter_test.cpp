@@ -1,3 +1,4 @@
+#include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/qtprogramstarter.h"
 #include "support/tempenv.h"
@@ -49,12 +50,12 @@ TEST(QtProgramStarter, PathsThatAreNotUtf8ReachTheProgramAsTheirBytes) {
     const QByteArray dossier = QFile::encodeName(env.path()) + "/Caf\xe9 \xc3\xa9t\xe9";
     ASSERT_EQ(::mkdir(dossier.constData(), 0700), 0);
     const QByteArray document = dossier + "/r\xe9sum\xe9 \xff.txt";
-    const QString texte = ParcoursDossiers::chemin(document);
-    EXPECT_TRUE(ParcoursDossiers::porteOctets(texte));
-    EXPECT_EQ(ParcoursDossiers::octets(texte), document);
+    const QString texte = CheminOctets::chemin(document);
+    EXPECT_TRUE(CheminOctets::porteOctets(texte));
+    EXPECT_EQ(CheminOctets::octets(texte), document);
 
     QtProgramStarter starter;
-    ASSERT_TRUE(starter.startDetached(script, {texte}, ParcoursDossiers::chemin(dossier)));
+    ASSERT_TRUE(starter.startDetached(script, {texte}, CheminOctets::chemin(dossier)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recu); }, 10000));
     QFile f(recu);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -62,9 +63,9 @@ TEST(QtProgramStarter, PathsThatAreNotUtf8ReachTheProgramAsTheirBytes) {
 
     // A program that cannot be started is told, as with any other path.
     EXPECT_FALSE(starter.startDetached(env.file(QStringLiteral("absent")), {texte}, QString()));
-    EXPECT_FALSE(starter.startDetached(script, {texte}, ParcoursDossiers::chemin(dossier + "x")));
+    EXPECT_FALSE(starter.startDetached(script, {texte}, CheminOctets::chemin(dossier + "x")));
 
-    const QUrl url = QtProgramStarter::urlDuDossier(ParcoursDossiers::chemin(dossier));
+    const QUrl url = QtProgramStarter::urlDuDossier(CheminOctets::chemin(dossier));
     EXPECT_EQ(url.toEncoded(), "file://" + QFile::encodeName(env.path()).toPercentEncoding("/") +
                                    "/Caf%E9%20%C3%A9t%E9");
     EXPECT_EQ(QtProgramStarter::urlDuDossier(env.path()), QUrl::fromLocalFile(env.path()));
@@ -83,10 +84,10 @@ TEST(ParcoursDossiers, PathsCarryTheirBytesAsText) {
         "\xf0\x9f\x98\x80\xff\xc3\xa9",
     };
     for (const QByteArray& octets : cas) {
-        const QString texte = ParcoursDossiers::chemin(octets);
-        EXPECT_EQ(ParcoursDossiers::octets(texte), octets) << octets.toHex().constData();
+        const QString texte = CheminOctets::chemin(octets);
+        EXPECT_EQ(CheminOctets::octets(texte), octets) << octets.toHex().constData();
         const bool utf8 = QString::fromUtf8(octets).toUtf8() == octets;
-        EXPECT_EQ(ParcoursDossiers::porteOctets(texte), !utf8) << octets.toHex().constData();
+        EXPECT_EQ(CheminOctets::porteOctets(texte), !utf8) << octets.toHex().constData();
         if (utf8) {
             EXPECT_EQ(texte, QString::fromUtf8(octets));
         }

@@ -1,3 +1,4 @@
+#include "platform/cheminoctets.h"
 #include "platform/descripteur.h"
 #include "platform/textfile.h"
 #include "support/lanceecrivain.h"
@@ -288,6 +289,26 @@ TEST(TextFile, AppendsAndCreationsNeverFollowALinkAtTheName) {
     EXPECT_TRUE(TextFile::replaceAtomically(env.file("partage/lien.vcf"), "new"));
     EXPECT_EQ(readBytes(carte), "new");
     EXPECT_TRUE(estLien(env.file("partage/lien.vcf")));
+}
+
+// An empty file is made only where nothing lies, a link that leads nowhere included; a name
+// that is not UTF-8 is made and found by its bytes.
+TEST(TextFile, CreatesEmptyOnlyWhereTheNameIsFree) {
+    TempEnv env;
+    const QString nulle = env.file("nulle-part");
+    const QString pendant = env.file("pendant.doc");
+    lien(nulle, pendant);
+    EXPECT_FALSE(TextFile::exists(pendant));
+    EXPECT_TRUE(TextFile::nameTaken(pendant));
+    EXPECT_FALSE(TextFile::createEmpty(pendant));
+    EXPECT_FALSE(QFile::exists(nulle));
+
+    const QString latin = CheminOctets::chemin(env.path().toUtf8() + "/caf\xe9.doc");
+    EXPECT_FALSE(TextFile::nameTaken(latin));
+    EXPECT_TRUE(TextFile::createEmpty(latin));
+    EXPECT_TRUE(TextFile::exists(latin));
+    EXPECT_FALSE(TextFile::createEmpty(latin));
+    EXPECT_EQ(TextFile::readBytes(latin), QByteArray());
 }
 
 // A new file is made whole, the header before the lines; an empty one (left by a program

@@ -1,11 +1,13 @@
 #include "card/fc01.h"
 #include "card/fichiervcard.h"
+#include "platform/cheminoctets.h"
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/textfile.h"
 #include "quillet/demarragequillet.h"
 #include "quillet/lignecommande.h"
 #include "support/dialoguesnotes.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 #include "widgets/panneau3d.h"
 
@@ -25,11 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 // The window's centred place on the 1920 x 1080 test screen: its outside's, frame included.
 QPoint centre(const QWidget& w) {
@@ -77,8 +74,9 @@ TEST(DemarrageQuillet, SurUneCarteLaPlaceDemandeeEtEnregistrerFerme) {
     QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(dialogues.messages.isEmpty());
-    EXPECT_EQ(octets(carte), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:a@b.fr\r\n"
-                             "TEL;WORK:01\r\nEND:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(carte),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Nom;Prenom;;\r\nEMAIL:a@b.fr\r\n"
+              "TEL;WORK:01\r\nEND:VCARD\r\n");
 }
 
 TEST(DemarrageQuillet, CarteIlisibleMontreUneFicheVideEtLeDit) {
@@ -135,7 +133,7 @@ TEST(DemarrageQuillet, CarteNonLueNEstPasRemplaceeSansLeDialogue) {
         EXPECT_EQ(dialogues.proposes, QStringList{carte});
         EXPECT_TRUE(w.isVisible());
         QFile::setPermissions(carte, QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_TRUE(octets(carte) == contenu);
+        EXPECT_TRUE(readBytesOrAbsent(carte) == contenu);
         w.close();
     }
 }
@@ -156,8 +154,9 @@ TEST(DemarrageQuillet, CheminRelatifLuDansLeDossierDeDepart) {
     EXPECT_TRUE(w.findChild<Panneau3D*>("Infos")->caption().isEmpty());
     w.findChild<QLineEdit*>("PRENOM1txt")->setText("Jean");
     QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
-    EXPECT_EQ(octets(env.file("c.vcf")), "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Relatif;Jean;;\r\n"
-                                         "END:VCARD\r\n");
+    EXPECT_EQ(readBytesOrAbsent(env.file("c.vcf")),
+              "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Relatif;Jean;;\r\n"
+              "END:VCARD\r\n");
     EXPECT_TRUE(dialogues.messages.isEmpty());
 }
 
@@ -213,7 +212,7 @@ TEST(DemarrageQuillet, CarteDontLeNomNEstPasUtf8LueEtEnregistreeSousSonNom) {
     QTest::mouseClick(w.findChild<QWidget*>("Command2"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(dialogues.messages.isEmpty());
-    EXPECT_EQ(TextFile::readBytes(ParcoursDossiers::chemin(carte)),
+    EXPECT_EQ(TextFile::readBytes(CheminOctets::chemin(carte)),
               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;J\xc3\xa9"
               "an;;\r\nEMAIL:a@b.fr\r\n"
               "END:VCARD\r\n");

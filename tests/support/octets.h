@@ -14,6 +14,13 @@ inline QByteArray readBytes(const QString& path) {
     return file.readAll();
 }
 
+// The same, "<absent>" when the file cannot be read: a check then tells a missing file from an
+// empty one.
+inline QByteArray readBytesOrAbsent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+}
+
 inline void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -2,6 +2,7 @@
 #include "support/dialoguesnotes.h"
 #include "support/libelles.h"
 #include "support/modulesessai.h"
+#include "support/octets.h"
 #include "timelog/av02.h"
 
 #include <QDir>
@@ -48,8 +49,7 @@ class Av02Test : public ::testing::Test, protected ModuleEssai<DialoguesNotes> {
     }
 
     QByteArray journal() const {
-        QFile f(module->selectionEnCours.CheminClient + "Temps_Passés.prn");
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+        return readBytesOrAbsent(module->selectionEnCours.CheminClient + "Temps_Passés.prn");
     }
 
     static void videEvenements() {

@@ -1,5 +1,6 @@
 #include "support/lanceecrivain.h"
 #include "support/limitetaille.h"
+#include "support/octets.h"
 #include "support/tempenv.h"
 #include "timelog/chrono.h"
 #include "timelog/journaltemps.h"
@@ -16,11 +17,6 @@ namespace {
 
 QDateTime instant(int y, int mo, int d, int h, int mi, int s) {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
-}
-
-QByteArray contenu(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 } // namespace
@@ -62,11 +58,11 @@ TEST(JournalTemps, PremierArretCreeLEnTeteEtLeSuivantAjouteUneLigne) {
     const QByteArray entete = "Client\tDossier\tDate\tD\xC3\xA9"
                               "but\tTemps pass\xC3\xA9\r\n";
     const QByteArray ligne1 = "Nomfamille Prenom\tContrat bail\t13/12/2011\t09:05:03\t01:14:57\r\n";
-    EXPECT_EQ(contenu(dossier + "Temps_Passés.prn"), entete + ligne1);
+    EXPECT_EQ(readBytesOrAbsent(dossier + "Temps_Passés.prn"), entete + ligne1);
 
     const Chrono vide("Nomfamille Prenom", "", dossier, instant(2011, 12, 14, 8, 0, 0));
     ASSERT_TRUE(JournalTemps::enregistre(vide, instant(2011, 12, 14, 8, 0, 9)));
-    EXPECT_EQ(contenu(dossier + "Temps_Passés.prn"),
+    EXPECT_EQ(readBytesOrAbsent(dossier + "Temps_Passés.prn"),
               entete + ligne1 + "Nomfamille Prenom\t\t14/12/2011\t08:00:00\t00:00:09\r\n");
 }
 
@@ -108,7 +104,7 @@ TEST(JournalTemps, UnEnregistrementResteUneLigneSurLeDisque) {
                             QChar(0x2028) + QChar(0x2029) + "j";
     const Chrono c("Dupont Jean", matiere, dossier, instant(2011, 12, 13, 9, 5, 3));
     ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 10, 20, 0)));
-    const QByteArray octets = contenu(dossier + "Temps_Passés.prn");
+    const QByteArray octets = readBytesOrAbsent(dossier + "Temps_Passés.prn");
     const QByteArray ligne = octets.mid(octets.indexOf("\r\n") + 2);
     EXPECT_EQ(ligne, "Dupont Jean\ta b c d e f g h i   j\t13/12/2011\t09:05:03\t01:14:57\r\n");
 }
@@ -118,8 +114,8 @@ TEST(JournalTemps, ArretApresMinuitDonneLaDateDeLArretEtLaDureeVraie) {
     const QString dossier = env.path() + "/";
     const Chrono c("A", "B", dossier, instant(2011, 12, 13, 23, 30, 0));
     ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 14, 0, 15, 10)));
-    EXPECT_TRUE(
-        contenu(dossier + "Temps_Passés.prn").endsWith("A\tB\t14/12/2011\t23:30:00\t00:45:10\r\n"));
+    EXPECT_TRUE(readBytesOrAbsent(dossier + "Temps_Passés.prn")
+                    .endsWith("A\tB\t14/12/2011\t23:30:00\t00:45:10\r\n"));
 }
 
 TEST(JournalTemps, JournalImpossibleAEcrireEstSignaleEtRienNEstCree) {
@@ -130,7 +126,7 @@ TEST(JournalTemps, JournalImpossibleAEcrireEstSignaleEtRienNEstCree) {
     bloc.close();
     const Chrono c("A", "", env.file("fichier") + "/client/", instant(2011, 12, 13, 9, 0, 0));
     EXPECT_FALSE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
-    EXPECT_EQ(contenu(env.file("fichier")), "x");
+    EXPECT_EQ(readBytesOrAbsent(env.file("fichier")), "x");
 }
 
 // A stop that cannot be written whole (here past the file-size limit, as on a full disk) leaves
@@ -140,14 +136,14 @@ TEST(JournalTemps, ArretQuiNePeutSEcrireLaisseLeJournalIntact) {
     TempEnv env;
     const Chrono c("Dupont Jean", "Contrat", env.path() + "/", instant(2011, 12, 13, 9, 0, 0));
     ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
-    const QByteArray avant = contenu(JournalTemps::fichier(env.path() + "/"));
+    const QByteArray avant = readBytesOrAbsent(JournalTemps::fichier(env.path() + "/"));
     {
         LimiteTaille limite(static_cast<rlim_t>(avant.size() + 20));
         EXPECT_FALSE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 2, 0)));
     }
-    EXPECT_EQ(contenu(JournalTemps::fichier(env.path() + "/")), avant);
+    EXPECT_EQ(readBytesOrAbsent(JournalTemps::fichier(env.path() + "/")), avant);
     ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 3, 0)));
-    EXPECT_EQ(contenu(JournalTemps::fichier(env.path() + "/")),
+    EXPECT_EQ(readBytesOrAbsent(JournalTemps::fichier(env.path() + "/")),
               avant + "Dupont Jean\tContrat\t13/12/2011\t09:00:00\t00:03:00\r\n");
 
     env.makeFolder("tube");
@@ -189,7 +185,7 @@ TEST(JournalTemps, ArretTueSurLEnTeteNeLaissePasDeJournalSansEnTete) {
 
     const Chrono c("Dupont Jean", "Contrat", dossier, instant(2011, 12, 13, 9, 0, 0));
     ASSERT_TRUE(JournalTemps::enregistre(c, instant(2011, 12, 13, 9, 1, 0)));
-    EXPECT_EQ(contenu(JournalTemps::fichier(dossier)),
+    EXPECT_EQ(readBytesOrAbsent(JournalTemps::fichier(dossier)),
               kEnTete + "Dupont Jean\tContrat\t13/12/2011\t09:00:00\t00:01:00\r\n");
     EXPECT_EQ(noms(env.path()), QStringList{"Temps_Passés.prn"});
 }
@@ -213,6 +209,6 @@ TEST(JournalTemps, LienAuNomDuJournalEstRefuse) {
         EXPECT_EQ(noms(dossier), QStringList{"Temps_Passés.prn"});
         ASSERT_TRUE(QDir(dossier).removeRecursively());
     }
-    EXPECT_EQ(contenu(dehors), "echo ok\n");
+    EXPECT_EQ(readBytesOrAbsent(dehors), "echo ok\n");
     EXPECT_FALSE(QFile::exists(env.file("nulle-part.sh")));
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // A stopwatch that keeps the background picture it is handed.
-class FauxAv02 : public QWidget, public FondHabillable {
+class FakeAv02 : public QWidget, public FondHabillable {
   public:
     void poseFond(const QPixmap& image) override { fond = image; }
     QPixmap fond;
