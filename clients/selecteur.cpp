@@ -15,6 +15,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/curseurattente.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -362,7 +363,7 @@ void Selecteur::lettre_Click(int index) {
     if (action == 4) {
         // The tools bar needs no client: roll up whatever panel is down and show it.
         module_.fermeVignettesOuvertes();
-        module_.showWindow(QStringLiteral("av04"));
+        module_.showWindow(NomsFenetres::av04);
         return;
     }
     if (!av01_)
@@ -575,24 +576,24 @@ void Selecteur::ValideChoix() {
 
     switch (action) {
     case 1: {
-        if (module_.loadWindow(QStringLiteral("av02"))) {
+        if (module_.loadWindow(NomsFenetres::av02)) {
             if (const auto fond = Habillage(p.RepSkin).image(Habillage::Fichier::Fond))
-                module_.poseFond(QStringLiteral("av02"), *fond);
+                module_.poseFond(NomsFenetres::av02, *fond);
         }
-        module_.showWindow(QStringLiteral("av02"));
+        module_.showWindow(NomsFenetres::av02);
         break;
     }
     case 2:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
         module_.etatFiche.FicheClient = fiche;
         module_.etatFiche.ChargeFiche = true;
-        module_.showWindow(QStringLiteral("fc01"));
+        module_.showWindow(NomsFenetres::fc01);
         break;
     case 3:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
         // The browser keeps the choice it was opened for: a new choice builds a new one.
-        module_.unloadWindow(QStringLiteral("av03"));
-        module_.showWindow(QStringLiteral("av03"));
+        module_.unloadWindow(NomsFenetres::av03);
+        module_.showWindow(NomsFenetres::av03);
         break;
     }
     module_.FermeMenu();

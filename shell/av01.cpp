@@ -1,6 +1,5 @@
 #include "shell/av01.h"
 
-#include "widgets/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"
@@ -12,8 +11,10 @@
 #include "shell/selecteurinterface.h"
 #include "shell/shellmodule.h"
 #include "shell/ti01.h"
+#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -58,7 +59,7 @@ QString avecBarre(const QString& dossier) {
 } // namespace
 
 Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(module) {
-    setObjectName(QStringLiteral("av01"));
+    setObjectName(NomsFenetres::av01);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Varnotek"));
     // The face the window was drawn with; its controls, and the selector's, take it from it.
@@ -172,13 +173,13 @@ void Av01::construitControles() {
     // Its unload removes the tray icon at once, not when the deletion comes: a main window
     // loaded again meanwhile must not find its predecessor's icon still in the tray.
     connect(&module_, &ShellModule::windowUnloaded, this, [this](const QString& name) {
-        if (name == QLatin1String("av01"))
+        if (name == NomsFenetres::av01)
             TrayIco_->remove();
     });
     // The menu outlives the main window: a main window already unloaded, whose deletion is
     // still pending, leaves the choice to the one loaded after it.
     connect(&module_.ti01(), &Ti01::mnuClick, this, [this](int index) {
-        if (module_.findWindow(QStringLiteral("av01")) == this)
+        if (module_.findWindow(NomsFenetres::av01) == this)
             ActionMenuTray(index);
     });
 }
@@ -401,7 +402,7 @@ void Av01::Picture1_KeyPress(int characterCode) {
 // Shown, and made the active window as a showing does on the desktop, so that an about box
 // already open comes in again and folds the main window again.
 void Av01::montreAPropos() {
-    if (QWidget* aprop = module_.showWindow(QStringLiteral("aprop")))
+    if (QWidget* aprop = module_.showWindow(NomsFenetres::aprop))
         aprop->activateWindow();
 }
 
@@ -409,12 +410,12 @@ void Av01::SSCommand7_Click() {
     module_.fermeVignettesOuvertes();
     module_.SortieAprop();
     module_.SortieAv04();
-    module_.showWindow(QStringLiteral("av98"));
+    module_.showWindow(NomsFenetres::av98);
 }
 
 void Av01::Picture2_Click() {
     module_.FermeMenu();
-    module_.unloadWindow(QStringLiteral("av01"));
+    module_.unloadWindow(NomsFenetres::av01);
     QCoreApplication::quit();
 }
 

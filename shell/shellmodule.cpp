@@ -17,6 +17,7 @@
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
 #include "widgets/arrimage.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,7 +197,7 @@ void ShellModule::slideOut(const QString& name, int pace) {
 }
 
 void ShellModule::SortieFc01() {
-    slideOut(QStringLiteral("fc01"), kCardPace);
+    slideOut(NomsFenetres::fc01, kCardPace);
     etatFiche.ChargeFiche = false;
 }
 
@@ -212,7 +213,7 @@ void ShellModule::placeSousPrincipale(QWidget* fenetre) const {
 }
 
 void ShellModule::FermeArrimee(const QString& name) {
-    if (name == QLatin1String("fc01"))
+    if (name == NomsFenetres::fc01)
         SortieFc01();
     else
         slideOut(name, kPace);
