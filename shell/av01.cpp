@@ -2,10 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/parcoursdossiers.h"
-#include "platform/profilestore.h"
 #include "platform/sound.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
+#include "shell/ecritureparametres.h"
 #include "shell/habillage.h"
 #include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
@@ -248,9 +248,15 @@ void Av01::InitPrincipale() {
         // goes on.
         p.RepDocuments = mesDocuments;
         if (pointeListes(mesDocuments)) {
-            ProfileStore(module_.settingsPath())
-                .write(SchemaParametres::Chemin.section, SchemaParametres::Chemin.nom,
-                       p.RepDocuments);
+            const QString chemin = module_.settingsPath();
+            const auto resultat = EcritureParametres::ecrit(
+                chemin, {SchemaParametres::ecrit(SchemaParametres::Chemin, p.RepDocuments)});
+            if (!resultat)
+                module_.dialogs().message(
+                    QStringLiteral("Le dossier des documents n'a pas pu être enregistré dans le "
+                                   "fichier\n%1\n%2")
+                        .arg(chemin, resultat.raison),
+                    QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
         } else {
             module_.dialogs().message(
                 QStringLiteral("Le dossier des documents ne peut pas être utilisé :\n%1\n"
