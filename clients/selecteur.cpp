@@ -348,19 +348,19 @@ void Selecteur::Lance_Click(int index) {
     if (index <= 3 && module_.parametres.IndexAlpha) {
         construitLettresSiBesoin();
         module_.OuvreVignette(kVignetteLettres, kHauteurLettres);
-        module_.selectionEnCours.ActionEnCours = index;
+        module_.selectionEnCours.ActionEnCours = static_cast<ActionChoisie>(index);
         // 100 twips short of the rolled-down strip, so that its lower edge stays hidden.
         hauteurPrincipale(1590);
         return;
     }
-    module_.selectionEnCours.ActionEnCours = index;
+    module_.selectionEnCours.ActionEnCours = static_cast<ActionChoisie>(index);
     lettre_Click(0);
 }
 
 void Selecteur::lettre_Click(int index) {
     SelectionEnCours& selection = module_.selectionEnCours;
-    const int action = selection.ActionEnCours;
-    if (action == 4) {
+    const ActionChoisie action = selection.ActionEnCours;
+    if (action == ActionChoisie::Outils) {
         // The tools bar needs no client: roll up whatever panel is down and show it.
         module_.fermeVignettesOuvertes();
         module_.showWindow(NomsFenetres::av04);
@@ -369,22 +369,22 @@ void Selecteur::lettre_Click(int index) {
     if (!av01_)
         return;
     PasDeBold();
-    if (action >= 1 && action <= 3)
+    if (actionClient(action))
         construitSelectionSiBesoin();
     switch (action) {
-    case 1:
+    case ActionChoisie::TempsPasse:
         ajouteClients(index);
         remplit(Combo2_, {});
         Label3_->show();
         Combo2_->show();
         break;
-    case 2:
+    case ActionChoisie::FicheClient:
         ajouteClients(index);
         Combo1_->addItem(kNouveauClient);
         Label3_->hide();
         Combo2_->hide();
         break;
-    case 3:
+    case ActionChoisie::DossierClient:
         selection.CheminClient = cheminClient(QString());
         ajouteClients(index);
         Combo1_->addItem(kNouveauClient);
@@ -392,13 +392,14 @@ void Selecteur::lettre_Click(int index) {
         Label3_->show();
         Combo2_->show();
         break;
-    default:
+    case ActionChoisie::Aucune:
+    case ActionChoisie::Outils:
         return;
     }
     videSaisie(Combo1_);
-    if (action != 2)
+    if (action != ActionChoisie::FicheClient)
         videSaisie(Combo2_);
-    Bandeau_->setCaption(QString::fromUtf8(kBandeau[static_cast<std::size_t>(action - 1)]));
+    Bandeau_->setCaption(QString::fromUtf8(kBandeau[static_cast<std::size_t>(action) - 1]));
     module_.OuvreVignette(kVignetteSelection, kHauteurSelection);
     hauteurPrincipale(hauteurEntete() + kHauteurSelection - 80);
 }
@@ -506,8 +507,8 @@ void Selecteur::ValideChoix() {
     if (!av01_)
         return;
     SelectionEnCours& selection = module_.selectionEnCours;
-    const int action = selection.ActionEnCours;
-    if (action < 1 || action > 3)
+    const ActionChoisie action = selection.ActionEnCours;
+    if (!actionClient(action))
         return;
     construitSelectionSiBesoin();
     // Blanks alone name no client and no matter: they count as an empty name.
@@ -527,9 +528,9 @@ void Selecteur::ValideChoix() {
     QString refus = NomClient::RefusClient(client);
     if (refus.isEmpty())
         refus = tape(Combo1_, client);
-    if (refus.isEmpty() && action != 2)
+    if (refus.isEmpty() && action != ActionChoisie::FicheClient)
         refus = NomClient::RefusDossier(dossier);
-    if (refus.isEmpty() && action != 2)
+    if (refus.isEmpty() && action != ActionChoisie::FicheClient)
         refus = tape(Combo2_, dossier);
     if (!refus.isEmpty()) {
         afficheErreur(refus);
@@ -541,7 +542,7 @@ void Selecteur::ValideChoix() {
     selection.CheminClient = cheminClient(client);
     selection.NomRepDossier =
         selection.CheminClient == matieresDe_ ? matieresNonUtf8_.value(dossier) : QString();
-    if (client.isEmpty() && action != 3) {
+    if (client.isEmpty() && action != ActionChoisie::DossierClient) {
         afficheErreur(kChoisirClient);
         return;
     }
@@ -568,14 +569,14 @@ void Selecteur::ValideChoix() {
     QCoreApplication::processEvents();
     rafraichitDir1();
     // A listed folder whose name is not UTF-8 is there already, under its own name.
-    if (action != 2 && selection.NomRepDossier.isEmpty()) {
+    if (action != ActionChoisie::FicheClient && selection.NomRepDossier.isEmpty()) {
         dossiers.CreeRepDossier(client, dossier, ficheNonUtf8);
         QCoreApplication::processEvents();
         rafraichitDir1();
     }
 
     switch (action) {
-    case 1: {
+    case ActionChoisie::TempsPasse: {
         if (module_.loadWindow(NomsFenetres::av02)) {
             if (const auto fond = Habillage(p.RepSkin).image(Habillage::Fichier::Fond))
                 module_.poseFond(NomsFenetres::av02, *fond);
@@ -583,17 +584,20 @@ void Selecteur::ValideChoix() {
         module_.showWindow(NomsFenetres::av02);
         break;
     }
-    case 2:
+    case ActionChoisie::FicheClient:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
         module_.etatFiche.FicheClient = fiche;
         module_.etatFiche.ChargeFiche = true;
         module_.showWindow(NomsFenetres::fc01);
         break;
-    case 3:
+    case ActionChoisie::DossierClient:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
         // The browser keeps the choice it was opened for: a new choice builds a new one.
         module_.unloadWindow(NomsFenetres::av03);
         module_.showWindow(NomsFenetres::av03);
+        break;
+    case ActionChoisie::Aucune:
+    case ActionChoisie::Outils:
         break;
     }
     module_.FermeMenu();
@@ -602,9 +606,9 @@ void Selecteur::ValideChoix() {
 void Selecteur::afficheErreur(const QString& message) {
     if (!Erreur_)
         construitErreur(av01_);
-    const int action = module_.selectionEnCours.ActionEnCours;
+    const ActionChoisie action = module_.selectionEnCours.ActionEnCours;
     if (FenetrePrincipale* principale = module_.principale())
-        Lance0_->setPicture(principale->imageLance(action));
+        Lance0_->setPicture(principale->imageLance(static_cast<int>(action)));
     Label2_->setText(message);
     Label2_->setFont(policeErreur());
     Polices::ajuste(Label2_);

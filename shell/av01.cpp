@@ -529,12 +529,12 @@ void Av01::ActionMenuTray(int index) {
     case 1:
     case 2:
         module_.OuvreMenu();
-        module_.selectionEnCours.ActionEnCours = index + 1;
+        module_.selectionEnCours.ActionEnCours = static_cast<ActionChoisie>(index + 1);
         lettre_Click(0);
         break;
     case 3:
         // The tools bar comes instead of the selection panel; the main window stays as it is.
-        module_.selectionEnCours.ActionEnCours = 4;
+        module_.selectionEnCours.ActionEnCours = ActionChoisie::Outils;
         lettre_Click(0);
         break;
     case 5:

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                           [](ShellModule& m) { return std::make_unique<Av03>(m); });
     principale.charge();
     QCoreApplication::processEvents();
-    module.selectionEnCours.ActionEnCours = 3;
+    module.selectionEnCours.ActionEnCours = ActionChoisie::DossierClient;
     selecteur.lettre_Click(0); // builds the selection panel, every client listed, boxes blank
 
     // One round of each first, so that both read the folders from the cache.
