@@ -87,10 +87,10 @@ TEST(MenuTray, EachItemClosesTheOtherWindowsThenStartsItsAction) {
     struct Cas {
         int item;
         ActionChoisie actionEnCours; // Aucune: left as it was
-        bool lettre;         // lettre_Click(0) ran
-        int gaucheAv01;      // where the main window ends
-        const char* montree; // the window shown afresh, or nullptr
-        bool ficheFermee;    // the card window slid out and its request was cleared
+        bool lettre;                 // lettre_Click(0) ran
+        int gaucheAv01;              // where the main window ends
+        const char* montree;         // the window shown afresh, or nullptr
+        bool ficheFermee;            // the card window slid out and its request was cleared
     };
     const std::vector<Cas> cas = {
         {0, ActionChoisie::TempsPasse, true, 1652, nullptr, false},
