@@ -5,6 +5,7 @@
 #include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
+#include "clients/validationchoix.h"
 #include "platform/dialogs.h"
 #include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"
@@ -511,38 +512,24 @@ void Selecteur::ValideChoix() {
     if (!actionClient(action))
         return;
     construitSelectionSiBesoin();
-    // Blanks alone name no client and no matter: they count as an empty name.
-    const auto nom = [](const QComboBox* combo) {
-        const QString texte = combo->currentText();
-        return texte.trimmed().isEmpty() ? QString() : texte;
+    const auto champ = [](const QComboBox* combo) {
+        const QString texte = ValidationChoix::nom(combo->currentText());
+        return ValidationChoix::Champ{texte, combo->findText(texte) >= 0};
     };
-    const QString client = nom(Combo1_);
-    const QString dossier = nom(Combo2_);
-
-    // A typed name becomes a folder and a file name: one that would leave its folder is refused
-    // before anything is stored or made. A listed one that holds a line break (made by another
-    // program) is taken; the time log writes it on one line.
-    const auto tape = [](const QComboBox* combo, const QString& texte) {
-        return combo->findText(texte) < 0 ? NomClient::RefusSaisie(texte) : QString();
-    };
-    QString refus = NomClient::RefusClient(client);
-    if (refus.isEmpty())
-        refus = tape(Combo1_, client);
-    if (refus.isEmpty() && action != ActionChoisie::FicheClient)
-        refus = NomClient::RefusDossier(dossier);
-    if (refus.isEmpty() && action != ActionChoisie::FicheClient)
-        refus = tape(Combo2_, dossier);
-    if (!refus.isEmpty()) {
-        afficheErreur(refus);
+    const ValidationChoix::Verdict verdict =
+        ValidationChoix::verifie(action, champ(Combo1_), champ(Combo2_));
+    if (verdict.issue == ValidationChoix::Issue::Refusee) {
+        afficheErreur(verdict.refus);
         return;
     }
-
+    const QString& client = verdict.client;
+    const QString& dossier = verdict.dossier;
     selection.ClientChoisi = client;
     selection.DossierChoisi = dossier;
     selection.CheminClient = cheminClient(client);
     selection.NomRepDossier =
         selection.CheminClient == matieresDe_ ? matieresNonUtf8_.value(dossier) : QString();
-    if (client.isEmpty() && action != ActionChoisie::DossierClient) {
+    if (verdict.issue == ValidationChoix::Issue::SansClient) {
         afficheErreur(kChoisirClient);
         return;
     }
