@@ -2,7 +2,6 @@
 
 #include "platform/parcoursdossiers.h"
 
-#include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
 #include "clients/validationchoix.h"
@@ -537,26 +536,18 @@ void Selecteur::ValideChoix() {
     const Parametres& p = module_.parametres;
     const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
     const QString fiche = ficheClient(client);
-    switch (FichierVcard::CreeFicheVide(client, fiche)) {
-    case FichierVcard::ResultatStub::Creee:
+    const ValidationChoix::FicheVide stub = ValidationChoix::creeFiche(client, fiche);
+    if (stub.creee)
         relitFile1();
-        break;
-    case FichierVcard::ResultatStub::Echec:
-        // The action goes on; the card window then says that the card could not be read.
-        module_.dialogs().message(
-            QStringLiteral("La fiche du client n'a pas pu être créée dans le fichier\n%1")
-                .arg(fiche),
-            QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
-        break;
-    case FichierVcard::ResultatStub::Existante:
-        break;
-    }
+    if (!stub.avertissement.isEmpty())
+        module_.dialogs().message(stub.avertissement, QStringLiteral("Varnotek"),
+                                  Dialogs::Icon::Warning);
     const QString ficheNonUtf8 = File1_.fichierNonUtf8(client);
     dossiers.CreeRepClient(client, ficheNonUtf8);
     QCoreApplication::processEvents();
     rafraichitDir1();
     // A listed folder whose name is not UTF-8 is there already, under its own name.
-    if (action != ActionChoisie::FicheClient && selection.NomRepDossier.isEmpty()) {
+    if (ValidationChoix::dossierACreer(action, selection.NomRepDossier)) {
         dossiers.CreeRepDossier(client, dossier, ficheNonUtf8);
         QCoreApplication::processEvents();
         rafraichitDir1();

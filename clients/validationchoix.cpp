@@ -1,5 +1,6 @@
 #include "clients/validationchoix.h"
 
+#include "card/fichiervcard.h"
 #include "clients/nomclient.h"
 
 QString ValidationChoix::nom(const QString& texte) {
@@ -32,4 +33,18 @@ ValidationChoix::Verdict ValidationChoix::verifie(ActionChoisie action, const Ch
         verdict.issue = Issue::SansClient;
     }
     return verdict;
+}
+
+ValidationChoix::FicheVide ValidationChoix::creeFiche(const QString& client, const QString& fiche) {
+    switch (FichierVcard::CreeFicheVide(client, fiche)) {
+    case FichierVcard::ResultatStub::Creee:
+        return {true, {}};
+    case FichierVcard::ResultatStub::Echec:
+        return {false,
+                QStringLiteral("La fiche du client n'a pas pu être créée dans le fichier\n%1")
+                    .arg(fiche)};
+    case FichierVcard::ResultatStub::Existante:
+        break;
+    }
+    return {};
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The checks a choice of client and matter passes before anything is stored or made, in the
-// order the user meets their refusals.
+// order the user meets their refusals, then what its making decides.
 class ValidationChoix {
   public:
     // What the user typed or chose in one list, and whether the list holds it as it is.
@@ -31,4 +31,18 @@ class ValidationChoix {
 
     // The action must lead to a client (ActionChoisie::TempsPasse to DossierClient).
     static Verdict verifie(ActionChoisie action, const Champ& client, const Champ& dossier);
+
+    // The card stub a chosen client without a card is given. The action goes on when it cannot
+    // be made (the card window then says that the card could not be read): the warning says so.
+    struct FicheVide {
+        bool creee = false; // the card list is to be read again
+        QString avertissement;
+    };
+    static FicheVide creeFiche(const QString& client, const QString& fiche);
+
+    // The matter folder is made for the actions that take one, unless it is listed under a
+    // name that is not UTF-8 (it is there already).
+    static bool dossierACreer(ActionChoisie action, const QString& nomRepDossier) {
+        return action != ActionChoisie::FicheClient && nomRepDossier.isEmpty();
+    }
 };

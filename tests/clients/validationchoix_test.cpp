@@ -1,4 +1,7 @@
 #include "clients/validationchoix.h"
+#include "support/tempenv.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,35 @@ TEST(ValidationChoix, ChecksTheNamesInTheOrderTheUserMeetsThem) {
         EXPECT_EQ(verdict.client, c.client_);
         EXPECT_EQ(verdict.dossier, c.dossier_);
     }
+}
+
+// A card stub is made once; one that cannot be made lets the action go on with a warning that
+// names the file.
+TEST(ValidationChoix, CardStubIsMadeOnceOrWarnedOf) {
+    TempEnv env;
+    const QString fiche = env.file("DUPONT Jean.vcf");
+    const auto creee = ValidationChoix::creeFiche("DUPONT Jean", fiche);
+    EXPECT_TRUE(creee.creee);
+    EXPECT_TRUE(creee.avertissement.isEmpty());
+    EXPECT_TRUE(QFileInfo(fiche).isFile());
+
+    const auto existante = ValidationChoix::creeFiche("DUPONT Jean", fiche);
+    EXPECT_FALSE(existante.creee);
+    EXPECT_TRUE(existante.avertissement.isEmpty());
+
+    const QString ailleurs = env.file("absent/DUPONT Jean.vcf");
+    const auto echec = ValidationChoix::creeFiche("DUPONT Jean", ailleurs);
+    EXPECT_FALSE(echec.creee);
+    EXPECT_EQ(echec.avertissement,
+              "La fiche du client n'a pas pu être créée dans le fichier\n" + ailleurs);
+}
+
+TEST(ValidationChoix, MatterFolderIsMadeForTheActionsThatTakeOne) {
+    EXPECT_TRUE(ValidationChoix::dossierACreer(ActionChoisie::TempsPasse, {}));
+    EXPECT_TRUE(ValidationChoix::dossierACreer(ActionChoisie::DossierClient, {}));
+    EXPECT_FALSE(ValidationChoix::dossierACreer(ActionChoisie::FicheClient, {}));
+    // Listed under a name that is not UTF-8: it is there already.
+    EXPECT_FALSE(ValidationChoix::dossierACreer(ActionChoisie::TempsPasse, "Vente"));
 }
 
 } // namespace
