@@ -9,6 +9,7 @@
 #include "platform/textfile.h"
 #include "shell/av01.h"
 #include "shell/shellmodule.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QDir>
 
@@ -21,7 +22,7 @@ class PrincipaleBench {
     PrincipaleBench(const QString& prog, const QString& docs,
                     const QStringList& general = {QStringLiteral("Tempo=0")})
         : module(environnement(prog, docs, general, registre_)) {
-        module.registerWindow(QStringLiteral("av01"),
+        module.registerWindow(NomsFenetres::av01,
                               [](ShellModule& m) { return std::make_unique<Av01>(m); });
         module.setCreeRepertoires(&CreeRepertoires);
         auto nouveau = std::make_unique<Selecteur>(module);
@@ -30,7 +31,7 @@ class PrincipaleBench {
     }
 
     // Loads and shows the main window.
-    QWidget* charge() { return module.showWindow(QStringLiteral("av01")); }
+    QWidget* charge() { return module.showWindow(NomsFenetres::av01); }
 
   private:
     static ShellEnvironment environnement(const QString& prog, const QString& docs,

@@ -9,6 +9,7 @@
 #include "widgets/boitevaleur.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -112,7 +113,7 @@ Fc01::Fc01(std::unique_ptr<HoteFiche> hote, Forme forme, QWidget* parent)
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       hote_(std::move(hote)), forme_(forme),
       dossierCourant_(QCoreApplication::applicationDirPath()) {
-    setObjectName(QStringLiteral("fc01"));
+    setObjectName(NomsFenetres::fc01);
     setWindowTitle(QStringLiteral("Fiche Client"));
     setWindowIcon(QIcon(ImagesFiche::icone(32)));
     // The face the window was drawn with; its controls take it from the window.

@@ -18,6 +18,7 @@
 #include "widgets/cadrearrime.h"
 #include "widgets/curseurattente.h"
 #include "widgets/lignesentieres.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/outline.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
@@ -70,7 +71,7 @@ Av03::Av03(ShellModule& shell, QWidget* parent)
       cheminClient_(shell.selectionEnCours.CheminClient),
       arbre_(cheminClient_, dossierDuMode(shell),
              dossierDuMode(shell).isEmpty() ? QString() : shell.selectionEnCours.NomRepDossier) {
-    setObjectName(QStringLiteral("av03"));
+    setObjectName(NomsFenetres::av03);
     setWindowTitle(QStringLiteral("Varnotek"));
     // The layout was drawn for an 8-point "MS Sans Serif": the tree, the list and the panel take
     // it from the window, as in the other windows.
@@ -328,7 +329,7 @@ void Av03::CreeDocument() {
 }
 
 void Av03::FermeDossier() {
-    shell_.FermeArrimee(QStringLiteral("av03"));
+    shell_.FermeArrimee(NomsFenetres::av03);
 }
 
 bool Av03::eventFilter(QObject* watched, QEvent* event) {

@@ -3,9 +3,9 @@
 #include "platform/cheminoctets.h"
 #include "platform/parcoursdossiers.h"
 
-#include "card/fichiervcard.h"
 #include "clients/dossiersclients.h"
 #include "clients/nomclient.h"
+#include "clients/validationchoix.h"
 #include "platform/dialogs.h"
 #include "platform/ordrefrancais.h"
 #include "platform/winvalues.h"
@@ -16,6 +16,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/curseurattente.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -348,43 +349,43 @@ void Selecteur::Lance_Click(int index) {
     if (index <= 3 && module_.parametres.IndexAlpha) {
         construitLettresSiBesoin();
         module_.OuvreVignette(kVignetteLettres, kHauteurLettres);
-        module_.selectionEnCours.ActionEnCours = index;
+        module_.selectionEnCours.ActionEnCours = static_cast<ActionChoisie>(index);
         // 100 twips short of the rolled-down strip, so that its lower edge stays hidden.
         hauteurPrincipale(1590);
         return;
     }
-    module_.selectionEnCours.ActionEnCours = index;
+    module_.selectionEnCours.ActionEnCours = static_cast<ActionChoisie>(index);
     lettre_Click(0);
 }
 
 void Selecteur::lettre_Click(int index) {
     SelectionEnCours& selection = module_.selectionEnCours;
-    const int action = selection.ActionEnCours;
-    if (action == 4) {
+    const ActionChoisie action = selection.ActionEnCours;
+    if (action == ActionChoisie::Outils) {
         // The tools bar needs no client: roll up whatever panel is down and show it.
         module_.fermeVignettesOuvertes();
-        module_.showWindow(QStringLiteral("av04"));
+        module_.showWindow(NomsFenetres::av04);
         return;
     }
     if (!av01_)
         return;
     PasDeBold();
-    if (action >= 1 && action <= 3)
+    if (actionClient(action))
         construitSelectionSiBesoin();
     switch (action) {
-    case 1:
+    case ActionChoisie::TempsPasse:
         ajouteClients(index);
         remplit(Combo2_, {});
         Label3_->show();
         Combo2_->show();
         break;
-    case 2:
+    case ActionChoisie::FicheClient:
         ajouteClients(index);
         Combo1_->addItem(kNouveauClient);
         Label3_->hide();
         Combo2_->hide();
         break;
-    case 3:
+    case ActionChoisie::DossierClient:
         selection.CheminClient = cheminClient(QString());
         ajouteClients(index);
         Combo1_->addItem(kNouveauClient);
@@ -392,13 +393,14 @@ void Selecteur::lettre_Click(int index) {
         Label3_->show();
         Combo2_->show();
         break;
-    default:
+    case ActionChoisie::Aucune:
+    case ActionChoisie::Outils:
         return;
     }
     videSaisie(Combo1_);
-    if (action != 2)
+    if (action != ActionChoisie::FicheClient)
         videSaisie(Combo2_);
-    Bandeau_->setCaption(QString::fromUtf8(kBandeau[static_cast<std::size_t>(action - 1)]));
+    Bandeau_->setCaption(QString::fromUtf8(kBandeau[static_cast<std::size_t>(action) - 1]));
     module_.OuvreVignette(kVignetteSelection, kHauteurSelection);
     hauteurPrincipale(hauteurEntete() + kHauteurSelection - 80);
 }
@@ -506,42 +508,28 @@ void Selecteur::ValideChoix() {
     if (!av01_)
         return;
     SelectionEnCours& selection = module_.selectionEnCours;
-    const int action = selection.ActionEnCours;
-    if (action < 1 || action > 3)
+    const ActionChoisie action = selection.ActionEnCours;
+    if (!actionClient(action))
         return;
     construitSelectionSiBesoin();
-    // Blanks alone name no client and no matter: they count as an empty name.
-    const auto nom = [](const QComboBox* combo) {
-        const QString texte = combo->currentText();
-        return texte.trimmed().isEmpty() ? QString() : texte;
+    const auto champ = [](const QComboBox* combo) {
+        const QString texte = ValidationChoix::nom(combo->currentText());
+        return ValidationChoix::Champ{texte, combo->findText(texte) >= 0};
     };
-    const QString client = nom(Combo1_);
-    const QString dossier = nom(Combo2_);
-
-    // A typed name becomes a folder and a file name: one that would leave its folder is refused
-    // before anything is stored or made. A listed one that holds a line break (made by another
-    // program) is taken; the time log writes it on one line.
-    const auto tape = [](const QComboBox* combo, const QString& texte) {
-        return combo->findText(texte) < 0 ? NomClient::RefusSaisie(texte) : QString();
-    };
-    QString refus = NomClient::RefusClient(client);
-    if (refus.isEmpty())
-        refus = tape(Combo1_, client);
-    if (refus.isEmpty() && action != 2)
-        refus = NomClient::RefusDossier(dossier);
-    if (refus.isEmpty() && action != 2)
-        refus = tape(Combo2_, dossier);
-    if (!refus.isEmpty()) {
-        afficheErreur(refus);
+    const ValidationChoix::Verdict verdict =
+        ValidationChoix::verifie(action, champ(Combo1_), champ(Combo2_));
+    if (verdict.issue == ValidationChoix::Issue::Refusee) {
+        afficheErreur(verdict.refus);
         return;
     }
-
+    const QString& client = verdict.client;
+    const QString& dossier = verdict.dossier;
     selection.ClientChoisi = client;
     selection.DossierChoisi = dossier;
     selection.CheminClient = cheminClient(client);
     selection.NomRepDossier =
         selection.CheminClient == matieresDe_ ? matieresNonUtf8_.value(dossier) : QString();
-    if (client.isEmpty() && action != 3) {
+    if (verdict.issue == ValidationChoix::Issue::SansClient) {
         afficheErreur(kChoisirClient);
         return;
     }
@@ -549,51 +537,46 @@ void Selecteur::ValideChoix() {
     const Parametres& p = module_.parametres;
     const DossiersClients dossiers(p.RepDocuments, p.RepDossiers, p.RepFiches);
     const QString fiche = ficheClient(client);
-    switch (FichierVcard::CreeFicheVide(client, fiche)) {
-    case FichierVcard::ResultatStub::Creee:
+    const ValidationChoix::FicheVide stub = ValidationChoix::creeFiche(client, fiche);
+    if (stub.creee)
         relitFile1();
-        break;
-    case FichierVcard::ResultatStub::Echec:
-        // The action goes on; the card window then says that the card could not be read.
-        module_.dialogs().message(
-            QStringLiteral("La fiche du client n'a pas pu être créée dans le fichier\n%1")
-                .arg(fiche),
-            QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
-        break;
-    case FichierVcard::ResultatStub::Existante:
-        break;
-    }
+    if (!stub.avertissement.isEmpty())
+        module_.dialogs().message(stub.avertissement, QStringLiteral("Varnotek"),
+                                  Dialogs::Icon::Warning);
     const QString ficheNonUtf8 = File1_.fichierNonUtf8(client);
     dossiers.CreeRepClient(client, ficheNonUtf8);
     QCoreApplication::processEvents();
     rafraichitDir1();
     // A listed folder whose name is not UTF-8 is there already, under its own name.
-    if (action != 2 && selection.NomRepDossier.isEmpty()) {
+    if (ValidationChoix::dossierACreer(action, selection.NomRepDossier)) {
         dossiers.CreeRepDossier(client, dossier, ficheNonUtf8);
         QCoreApplication::processEvents();
         rafraichitDir1();
     }
 
     switch (action) {
-    case 1: {
-        if (module_.loadWindow(QStringLiteral("av02"))) {
+    case ActionChoisie::TempsPasse: {
+        if (module_.loadWindow(NomsFenetres::av02)) {
             if (const auto fond = Habillage(p.RepSkin).image(Habillage::Fichier::Fond))
-                module_.poseFond(QStringLiteral("av02"), *fond);
+                module_.poseFond(NomsFenetres::av02, *fond);
         }
-        module_.showWindow(QStringLiteral("av02"));
+        module_.showWindow(NomsFenetres::av02);
         break;
     }
-    case 2:
+    case ActionChoisie::FicheClient:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
         module_.etatFiche.FicheClient = fiche;
         module_.etatFiche.ChargeFiche = true;
-        module_.showWindow(QStringLiteral("fc01"));
+        module_.showWindow(NomsFenetres::fc01);
         break;
-    case 3:
+    case ActionChoisie::DossierClient:
         module_.FermeVignette(kVignetteSelection, kHauteurSelection);
         // The browser keeps the choice it was opened for: a new choice builds a new one.
-        module_.unloadWindow(QStringLiteral("av03"));
-        module_.showWindow(QStringLiteral("av03"));
+        module_.unloadWindow(NomsFenetres::av03);
+        module_.showWindow(NomsFenetres::av03);
+        break;
+    case ActionChoisie::Aucune:
+    case ActionChoisie::Outils:
         break;
     }
     module_.FermeMenu();
@@ -602,9 +585,9 @@ void Selecteur::ValideChoix() {
 void Selecteur::afficheErreur(const QString& message) {
     if (!Erreur_)
         construitErreur(av01_);
-    const int action = module_.selectionEnCours.ActionEnCours;
+    const ActionChoisie action = module_.selectionEnCours.ActionEnCours;
     if (FenetrePrincipale* principale = module_.principale())
-        Lance0_->setPicture(principale->imageLance(action));
+        Lance0_->setPicture(principale->imageLance(static_cast<int>(action)));
     Label2_->setText(message);
     Label2_->setFont(policeErreur());
     Polices::ajuste(Label2_);

@@ -15,6 +15,7 @@
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
 #include "widgets/case3d.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -123,7 +124,7 @@ QString volumeDe(const QString& chemin, const QStringList& volumes) {
 
 Av98::Av98(ShellModule& module, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), module_(module) {
-    setObjectName(QStringLiteral("av98"));
+    setObjectName(NomsFenetres::av98);
     setWindowTitle(kTitre);
     // The layout was drawn for an 8-point "MS Sans Serif": captions fit their places in that face.
     setFont(Polices::msSansSerif());
@@ -337,8 +338,8 @@ void Av98::EnregistreParametres() {
 void Av98::FermeParametres() {
     ShellModule& module = module_; // the slide-out unloads this window
     module.SortieAv98();
-    module.unloadWindow(QStringLiteral("av01"));
-    module.showWindow(QStringLiteral("av01"));
+    module.unloadWindow(NomsFenetres::av01);
+    module.showWindow(NomsFenetres::av01);
     if (!module.plieDansTray())
         module.OuvreMenu();
 }

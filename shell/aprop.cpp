@@ -1,10 +1,11 @@
 #include "shell/aprop.h"
 
-#include "widgets/artwork.h"
 #include "platform/winvalues.h"
 #include "shell/shellmodule.h"
+#include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -36,7 +37,7 @@ void couleurTexte(QLabel* label, const QColor& couleur) {
 
 Aprop::Aprop(ShellModule& module, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), module_(module) {
-    setObjectName(QStringLiteral("aprop"));
+    setObjectName(NomsFenetres::aprop);
     setWindowTitle(QStringLiteral("A propos de Varnotek"));
     setFont(police("MS Sans Serif", 8.25));
     cadre_ = new CadreArrime(this, [this] { Form_Activate(); });
@@ -119,5 +120,5 @@ void Aprop::Form_Activate() {
 }
 
 void Aprop::Commande1_Click() {
-    module_.FermeArrimee(QStringLiteral("aprop"));
+    module_.FermeArrimee(NomsFenetres::aprop);
 }

@@ -4,10 +4,10 @@
 #include "platform/dialogs.h"
 #include "platform/formefenetre.h"
 #include "platform/parcoursdossiers.h"
-#include "platform/profilestore.h"
 #include "platform/sound.h"
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
+#include "shell/ecritureparametres.h"
 #include "shell/habillage.h"
 #include "shell/schemaparametres.h"
 #include "shell/selecteurinterface.h"
@@ -16,6 +16,7 @@
 #include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -64,7 +65,7 @@ QString avecBarre(const QString& dossier) {
 } // namespace
 
 Av01::Av01(ShellModule& module, QWidget* parent) : QWidget(parent), module_(module) {
-    setObjectName(QStringLiteral("av01"));
+    setObjectName(NomsFenetres::av01);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Varnotek"));
     // The face the window was drawn with; its controls, and the selector's, take it from it.
@@ -183,13 +184,13 @@ void Av01::construitControles() {
     // Its unload removes the tray icon at once, not when the deletion comes: a main window
     // loaded again meanwhile must not find its predecessor's icon still in the tray.
     connect(&module_, &ShellModule::windowUnloaded, this, [this](const QString& name) {
-        if (name == QLatin1String("av01"))
+        if (name == NomsFenetres::av01)
             TrayIco_->remove();
     });
     // The menu outlives the main window: a main window already unloaded, whose deletion is
     // still pending, leaves the choice to the one loaded after it.
     connect(&module_.ti01(), &Ti01::mnuClick, this, [this](int index) {
-        if (module_.findWindow(QStringLiteral("av01")) == this)
+        if (module_.findWindow(NomsFenetres::av01) == this)
             ActionMenuTray(index);
     });
 }
@@ -262,9 +263,15 @@ void Av01::InitPrincipale() {
         // goes on.
         p.RepDocuments = mesDocuments;
         if (pointeListes(mesDocuments)) {
-            ProfileStore(module_.settingsPath())
-                .write(SchemaParametres::Chemin.section, SchemaParametres::Chemin.nom,
-                       p.RepDocuments);
+            const QString chemin = module_.settingsPath();
+            const auto resultat = EcritureParametres::ecrit(
+                chemin, {SchemaParametres::ecrit(SchemaParametres::Chemin, p.RepDocuments)});
+            if (!resultat)
+                module_.dialogs().message(
+                    QStringLiteral("Le dossier des documents n'a pas pu être enregistré dans le "
+                                   "fichier\n%1\n%2")
+                        .arg(chemin, resultat.raison),
+                    QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
         } else {
             module_.dialogs().message(
                 QStringLiteral("Le dossier des documents ne peut pas être utilisé :\n%1\n"
@@ -451,7 +458,7 @@ void Av01::Picture1_KeyPress(int characterCode) {
 // Shown, and made the active window as a showing does on the desktop, so that an about box
 // already open comes in again and folds the main window again.
 void Av01::montreAPropos() {
-    if (QWidget* aprop = module_.showWindow(QStringLiteral("aprop")))
+    if (QWidget* aprop = module_.showWindow(NomsFenetres::aprop))
         aprop->activateWindow();
 }
 
@@ -459,12 +466,12 @@ void Av01::SSCommand7_Click() {
     module_.fermeVignettesOuvertes();
     module_.SortieAprop();
     module_.SortieAv04();
-    module_.showWindow(QStringLiteral("av98"));
+    module_.showWindow(NomsFenetres::av98);
 }
 
 void Av01::Picture2_Click() {
     module_.FermeMenu();
-    module_.unloadWindow(QStringLiteral("av01"));
+    module_.unloadWindow(NomsFenetres::av01);
     QCoreApplication::quit();
 }
 
@@ -572,12 +579,12 @@ void Av01::ActionMenuTray(int index) {
     case 1:
     case 2:
         module_.OuvreMenu();
-        module_.selectionEnCours.ActionEnCours = index + 1;
+        module_.selectionEnCours.ActionEnCours = static_cast<ActionChoisie>(index + 1);
         lettre_Click(0);
         break;
     case 3:
         // The tools bar comes instead of the selection panel; the main window stays as it is.
-        module_.selectionEnCours.ActionEnCours = 4;
+        module_.selectionEnCours.ActionEnCours = ActionChoisie::Outils;
         lettre_Click(0);
         break;
     case 5:

@@ -1,7 +1,6 @@
 #include "shell/shellmodule.h"
 
 #include "platform/dialogs.h"
-#include "platform/profilestore.h"
 #include "platform/programstarter.h"
 #include "platform/registry.h"
 #include "platform/sound.h"
@@ -9,6 +8,7 @@
 #include "platform/trayicon.h"
 #include "platform/winvalues.h"
 #include "shell/chargeurparametres.h"
+#include "shell/ecritureparametres.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/fondhabillable.h"
 #include "shell/glissement.h"
@@ -18,6 +18,7 @@
 #include "shell/selecteurinterface.h"
 #include "shell/ti01.h"
 #include "widgets/arrimage.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +198,7 @@ void ShellModule::slideOut(const QString& name, int pace) {
 }
 
 void ShellModule::SortieFc01() {
-    slideOut(QStringLiteral("fc01"), kCardPace);
+    slideOut(NomsFenetres::fc01, kCardPace);
     etatFiche.ChargeFiche = false;
 }
 
@@ -212,7 +213,7 @@ void ShellModule::placeSousPrincipale(QWidget* fenetre) const {
 }
 
 void ShellModule::FermeArrimee(const QString& name) {
-    if (name == QLatin1String("fc01"))
+    if (name == NomsFenetres::fc01)
         SortieFc01();
     else
         slideOut(name, kPace);
@@ -386,8 +387,14 @@ void ShellModule::InstalleSkins() {
     // that cannot start or does not end in time only leaves the skin unapplied: the default
     // folders are recorded all the same, and the next start runs the companion again.
     starter().runAndWait(programFile(QStringLiteral("images")), {}, kAttenteImages);
-    ProfileStore(settingsPath())
-        .apply({SchemaParametres::ecrit(SchemaParametres::Skins, defaut),
-                SchemaParametres::ecrit(SchemaParametres::Icones,
-                                        Habillage::dossierIcones(programme))});
+    const QString chemin = settingsPath();
+    const auto resultat = EcritureParametres::ecrit(
+        chemin,
+        {SchemaParametres::ecrit(SchemaParametres::Skins, defaut),
+         SchemaParametres::ecrit(SchemaParametres::Icones, Habillage::dossierIcones(programme))});
+    if (!resultat)
+        dialogs().message(QStringLiteral("Les dossiers de l'habillage n'ont pas pu être "
+                                         "enregistrés dans le fichier\n%1\n%2")
+                              .arg(chemin, resultat.raison),
+                          QStringLiteral("Varnotek"), Dialogs::Icon::Warning);
 }

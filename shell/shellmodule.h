@@ -5,6 +5,7 @@
 #include "shell/parametres.h"
 #include "shell/selectionencours.h"
 #include "shell/tableoutils.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QHash>
 #include <QObject>
@@ -131,18 +132,18 @@ class ShellModule : public QObject {
     // activated again; its load put it just past the right screen edge. A slide-in plays the
     // sound and slides the window in until its right edge meets the screen's; a slide-out slides
     // it off and unloads it, and does nothing for a window that is not open.
-    void EntreeAv02() { slideIn(QStringLiteral("av02"), kPace); }
-    void EntreeAv03() { slideIn(QStringLiteral("av03"), kPace); }
-    void EntreeAv04() { slideIn(QStringLiteral("av04"), kPace); }
-    void EntreeAv05() { slideIn(QStringLiteral("av05"), kPace); }
-    void EntreeAv98() { slideIn(QStringLiteral("av98"), kPace); }
-    void EntreeAprop() { slideIn(QStringLiteral("aprop"), kPace); }
-    void EntreeFc01() { slideIn(QStringLiteral("fc01"), kCardPace); }
-    void SortieAv02() { slideOut(QStringLiteral("av02"), kPace); }
-    void SortieAv04() { slideOut(QStringLiteral("av04"), kPace); }
-    void SortieAv05() { slideOut(QStringLiteral("av05"), kPace); }
-    void SortieAv98() { slideOut(QStringLiteral("av98"), kPace); }
-    void SortieAprop() { slideOut(QStringLiteral("aprop"), kPace); }
+    void EntreeAv02() { slideIn(NomsFenetres::av02, kPace); }
+    void EntreeAv03() { slideIn(NomsFenetres::av03, kPace); }
+    void EntreeAv04() { slideIn(NomsFenetres::av04, kPace); }
+    void EntreeAv05() { slideIn(NomsFenetres::av05, kPace); }
+    void EntreeAv98() { slideIn(NomsFenetres::av98, kPace); }
+    void EntreeAprop() { slideIn(NomsFenetres::aprop, kPace); }
+    void EntreeFc01() { slideIn(NomsFenetres::fc01, kCardPace); }
+    void SortieAv02() { slideOut(NomsFenetres::av02, kPace); }
+    void SortieAv04() { slideOut(NomsFenetres::av04, kPace); }
+    void SortieAv05() { slideOut(NomsFenetres::av05, kPace); }
+    void SortieAv98() { slideOut(NomsFenetres::av98, kPace); }
+    void SortieAprop() { slideOut(NomsFenetres::aprop, kPace); }
     void SortieFc01();
     // What every docked window does alike. It loads just past the right screen edge, its top
     // on the main window's bottom edge (basPrincipale, in pixels: 0 while no main window is

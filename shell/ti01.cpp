@@ -1,10 +1,11 @@
 #include "shell/ti01.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QAction>
 #include <QMenu>
 
 Ti01::Ti01(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("TI01"));
+    setObjectName(NomsFenetres::ti01);
 }
 
 Ti01::~Ti01() = default;

@@ -9,6 +9,7 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -39,7 +40,7 @@ Chrono chronoDeLaSelection(const ShellModule& shell) {
 Av02::Av02(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell),
       chrono_(chronoDeLaSelection(shell)) {
-    setObjectName(QStringLiteral("av02"));
+    setObjectName(NomsFenetres::av02);
     setWindowTitle(QStringLiteral("Varnotek"));
     auto* cadre = new CadreArrime(this, [this] { shell_.EntreeAv02(); });
     Peinture::fond(this, WinValues::colourFromNumber(0xE0E0E0));
@@ -158,5 +159,5 @@ void Av02::EnregistreTemps() {
 }
 
 void Av02::FermeChrono() {
-    shell_.FermeArrimee(QStringLiteral("av02"));
+    shell_.FermeArrimee(NomsFenetres::av02);
 }

@@ -13,6 +13,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -40,7 +41,7 @@ QPixmap pictureOutil(const QString& fichier) {
 
 Av04::Av04(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell) {
-    setObjectName(QStringLiteral("av04"));
+    setObjectName(NomsFenetres::av04);
     setWindowTitle(QStringLiteral("Varnotek"));
     setWindowIcon(Artwork::programIcon());
     ti02_ = new Ti02(this);
@@ -184,7 +185,7 @@ void Av04::Lance(int index) {
     case Lancement::Genre::NavigateurInterne:
         shell_.OutilCourant = static_cast<std::int16_t>(index);
         if (auto* navigateur =
-                qobject_cast<NavigateurInterne*>(shell_.loadWindow(QStringLiteral("av97"))))
+                qobject_cast<NavigateurInterne*>(shell_.loadWindow(NomsFenetres::av97)))
             navigateur->montre(l.adresse);
         break;
     }
@@ -226,11 +227,11 @@ void Av04::OuvreConstructionMenus() {
     shell.SortieAv98();
     shell.SortieAprop();
     shell.SortieAv04();
-    shell.showWindow(QStringLiteral("av05"));
+    shell.showWindow(NomsFenetres::av05);
 }
 
 void Av04::FermeBarre() {
-    shell_.FermeArrimee(QStringLiteral("av04"));
+    shell_.FermeArrimee(NomsFenetres::av04);
 }
 
 bool Av04::eventFilter(QObject* watched, QEvent* e) {

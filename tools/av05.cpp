@@ -13,6 +13,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -57,7 +58,7 @@ BoutonImage* bouton(QWidget* parent, const char* nom, const QImage& image, int g
 
 Av05::Av05(ShellModule& shell, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shell_(shell) {
-    setObjectName(QStringLiteral("av05"));
+    setObjectName(NomsFenetres::av05);
     setWindowTitle(QStringLiteral("Varnotek"));
     // The layout was drawn for an 8-point "MS Sans Serif": the title band, the list and the
     // editor take it from the window, as in the other windows.
@@ -327,5 +328,5 @@ void Av05::EnregistreMenus() {
 void Av05::FermeConstruction() {
     ShellModule& shell = shell_; // the slide-out unloads this window
     shell.SortieAv05();
-    shell.showWindow(QStringLiteral("av04"));
+    shell.showWindow(NomsFenetres::av04);
 }

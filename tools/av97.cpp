@@ -4,6 +4,7 @@
 #include "tools/imagesnavigateur.h"
 #include "tools/vueweb.h"
 #include "widgets/boutonimage.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/placecadre.h"
 #include "widgets/twips.h"
@@ -21,7 +22,7 @@ constexpr int kHautBarreOutils = 675;
 
 Av97::Av97(std::unique_ptr<NavigateurHote> hote, QWidget* parent)
     : QWidget(parent, Qt::Window), hote_(std::move(hote)) {
-    setObjectName(QStringLiteral("av97"));
+    setObjectName(NomsFenetres::av97);
     setWindowTitle(QStringLiteral("Navigateur Web"));
     setWindowIcon(QIcon(QPixmap::fromImage(ImagesNavigateur::icone(32))));
     QPalette blanc = palette();

@@ -5,6 +5,7 @@
 #include "platform/programstarter.h"
 #include "shell/shellmodule.h"
 #include "tools/fabriquenavigateur.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ class HoteNavigateur : public NavigateurHote {
     explicit HoteNavigateur(ShellModule& shell) : shell_(shell) {}
     QString moteurRecherche() const override { return shell_.parametres.MoteurRecherche; }
     QString couleurFond() const override { return shell_.parametres.CouleurFond; }
-    void fermee() override { shell_.unloadWindow(QStringLiteral("av97")); }
+    void fermee() override { shell_.unloadWindow(NomsFenetres::av97); }
 
   private:
     ShellModule& shell_;

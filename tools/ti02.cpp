@@ -1,10 +1,11 @@
 #include "tools/ti02.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QAction>
 #include <QMenu>
 
 Ti02::Ti02(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>()) {
-    setObjectName(QStringLiteral("TI02"));
+    setObjectName(NomsFenetres::ti02);
     menu_->setObjectName(QStringLiteral("Menu"));
     menu_->setTitle(QStringLiteral("Outils"));
     // The pop-up is a window of its own: its title names it on the desktop.

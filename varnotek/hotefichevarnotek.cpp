@@ -2,6 +2,7 @@
 
 #include "card/fc01.h"
 #include "shell/shellmodule.h"
+#include "widgets/nomsfenetres.h"
 
 std::unique_ptr<QWidget> HoteFicheVarnotek::fabrique(ShellModule& shell) {
     auto fenetre =
@@ -34,5 +35,5 @@ void HoteFicheVarnotek::ouvreMenu() {
 
 // Unloaded at once, without a slide: the main window stays folded and ChargeFiche stays set.
 void HoteFicheVarnotek::fermeApresEnregistrement(QWidget&) {
-    shell_.unloadWindow(QStringLiteral("fc01"));
+    shell_.unloadWindow(NomsFenetres::fc01);
 }

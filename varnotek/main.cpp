@@ -17,6 +17,7 @@
 #include "tools/av05.h"
 #include "tools/chargeurnavigateur.h"
 #include "varnotek/hotefichevarnotek.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,25 +39,31 @@ int main(int argc, char** argv) {
     WavSound slideSound(QDir(programFolder).filePath(QStringLiteral("slide.wav")));
     ShellModule shell({programFolder, &registry, &dialogs, &clock, &starter, &slideSound});
 
-    shell.registerWindow(QStringLiteral("av01"),
+    shell.registerWindow(NomsFenetres::av01,
                          [](ShellModule& module) { return std::make_unique<Av01>(module); });
     // Every other window, by the name the others ask for it.
-    shell.registerWindow("av02", [](ShellModule& s) { return std::make_unique<Av02>(s); });
-    shell.registerWindow("fc01", &HoteFicheVarnotek::fabrique);
-    shell.registerWindow("aprop", [](ShellModule& s) { return std::make_unique<Aprop>(s); });
-    shell.registerWindow("av03", [](ShellModule& s) { return std::make_unique<Av03>(s); });
-    shell.registerWindow("av04", [](ShellModule& s) { return std::make_unique<Av04>(s); });
-    shell.registerWindow("av05", [](ShellModule& s) { return std::make_unique<Av05>(s); });
+    shell.registerWindow(NomsFenetres::av02,
+                         [](ShellModule& s) { return std::make_unique<Av02>(s); });
+    shell.registerWindow(NomsFenetres::fc01, &HoteFicheVarnotek::fabrique);
+    shell.registerWindow(NomsFenetres::aprop,
+                         [](ShellModule& s) { return std::make_unique<Aprop>(s); });
+    shell.registerWindow(NomsFenetres::av03,
+                         [](ShellModule& s) { return std::make_unique<Av03>(s); });
+    shell.registerWindow(NomsFenetres::av04,
+                         [](ShellModule& s) { return std::make_unique<Av04>(s); });
+    shell.registerWindow(NomsFenetres::av05,
+                         [](ShellModule& s) { return std::make_unique<Av05>(s); });
     // The web browser's library is loaded when a web entry first needs it.
-    shell.registerWindow("av97", [chargeur = std::make_shared<ChargeurNavigateur>()](
-                                     ShellModule& s) { return chargeur->cree(s); });
-    shell.registerWindow("av98", [](ShellModule& s) { return std::make_unique<Av98>(s); });
+    shell.registerWindow(NomsFenetres::av97, [chargeur = std::make_shared<ChargeurNavigateur>()](
+                                                 ShellModule& s) { return chargeur->cree(s); });
+    shell.registerWindow(NomsFenetres::av98,
+                         [](ShellModule& s) { return std::make_unique<Av98>(s); });
     shell.setSelecteur(std::make_unique<Selecteur>(shell));
     shell.setCreeRepertoires(&CreeRepertoires);
 
     // The main window starts closed at the right screen edge; the program ends when its close
     // picture unloads it and quits.
-    shell.showWindow(QStringLiteral("av01"));
+    shell.showWindow(NomsFenetres::av01);
     const int result = app.exec();
     // Run the pending deletions, so that the unloaded main window removes its tray icon.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

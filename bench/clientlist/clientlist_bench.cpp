@@ -84,7 +84,7 @@ bool mesure(int nombre) {
     // The cards are read once the window has loaded, away from its thread: the first list,
     // which also builds the selection panel, waits for the reading to end.
     QCoreApplication::processEvents();
-    module.selectionEnCours.ActionEnCours = 1;
+    module.selectionEnCours.ActionEnCours = ActionChoisie::TempsPasse;
     selecteur.lettre_Click(0);
     const double premiere = millisecondes(chrono.nsecsElapsed());
     auto* combo1 = av01->findChild<QComboBox*>(QStringLiteral("Combo1"));

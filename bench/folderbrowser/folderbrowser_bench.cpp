@@ -5,6 +5,7 @@
 #include "clients/av03.h"
 #include "clients/listagedossiers.h"
 #include "clients/selecteur.h"
+#include "widgets/nomsfenetres.h"
 #include "widgets/outline.h"
 
 #include <QApplication>
@@ -83,11 +84,11 @@ int main(int argc, char** argv) {
     PrincipaleBench principale(temp.filePath(QStringLiteral("prog")), temp.path());
     ShellModule& module = principale.module;
     Selecteur& selecteur = *principale.selecteur;
-    module.registerWindow(QStringLiteral("av03"),
+    module.registerWindow(NomsFenetres::av03,
                           [](ShellModule& m) { return std::make_unique<Av03>(m); });
     principale.charge();
     QCoreApplication::processEvents();
-    module.selectionEnCours.ActionEnCours = 3;
+    module.selectionEnCours.ActionEnCours = ActionChoisie::DossierClient;
     selecteur.lettre_Click(0); // builds the selection panel, every client listed, boxes blank
 
     // One round of each first, so that both read the folders from the cache.
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
         selecteur.ValideChoix();
         QCoreApplication::processEvents();
         temps.push_back(millisecondes(chrono.nsecsElapsed()));
-        vus = noeuds(module.findWindowAs<Av03>(QStringLiteral("av03")));
+        vus = noeuds(module.findWindowAs<Av03>(NomsFenetres::av03));
         // The browser replaced by the next OK goes outside the measure.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -15,6 +15,7 @@
 #include "shell/shellmodule.h"
 #include "tools/chargeurnavigateur.h"
 #include "tools/navigateurinterne.h"
+#include "widgets/nomsfenetres.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,13 +34,14 @@ int main(int argc, char** argv) {
     const QString titre = QString::fromLocal8Bit(argv[3]);
     ShellModule shell(ShellEnvironment{});
     ChargeurNavigateur chargeur(QString::fromLocal8Bit(argv[1]));
-    shell.registerWindow("av97", [&chargeur](ShellModule& s) { return chargeur.cree(s); });
+    shell.registerWindow(NomsFenetres::av97,
+                         [&chargeur](ShellModule& s) { return chargeur.cree(s); });
 
     double fenetre = -1, titreMs = -1, charge = -1, departTitre = -1;
     QElapsedTimer montre;
     QTimer::singleShot(0, [&] {
         montre.start();
-        QWidget* w = shell.loadWindow("av97");
+        QWidget* w = shell.loadWindow(NomsFenetres::av97);
         auto* navigateur = qobject_cast<NavigateurInterne*>(w);
         if (!navigateur) {
             std::fprintf(stderr, "the browser's library did not load\n");

@@ -82,7 +82,7 @@ struct Av03Test : ::testing::Test, ModuleEssai<DialoguesNotes> {
 
     Av03* ouvre(const QString& client, const QString& dossier = QString()) {
         SelectionEnCours& s = module->selectionEnCours;
-        s.ActionEnCours = 3;
+        s.ActionEnCours = ActionChoisie::DossierClient;
         s.ClientChoisi = client;
         s.DossierChoisi = dossier;
         const Parametres& p = module->parametres;

@@ -120,7 +120,7 @@ TEST_F(SelecteurAv01Test, FromLaunchButtonToStopwatch) {
     ASSERT_TRUE(strip && selection);
 
     QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
-    EXPECT_EQ(module->selectionEnCours.ActionEnCours, 1);
+    EXPECT_EQ(module->selectionEnCours.ActionEnCours, ActionChoisie::TempsPasse);
     EXPECT_TRUE(strip->isVisible());
 
     QTest::mouseClick(controle<QWidget>(av01, "lettre(4)"), Qt::LeftButton);

@@ -261,7 +261,7 @@ const QStringList kTous = {u("Dupont Jean"), u("durand Marie"), u("Étude Prenom
 
 TEST_F(SelecteurTest, LaunchWithoutLetterStripListsEveryClient) {
     clic(u("Lance(1)"));
-    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 1);
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, ActionChoisie::TempsPasse);
     EXPECT_EQ(w<Panneau3D>(u("Bandeau"))->caption(), u("Temps passé"));
     EXPECT_EQ(textes(combo1()), kTous);
     EXPECT_TRUE(combo2()->isVisible());
@@ -277,7 +277,7 @@ TEST_F(SelecteurTest, LaunchWithoutLetterStripListsEveryClient) {
 TEST_F(SelecteurTest, LetterStripListsTheClientsOfALetter) {
     shell.parametres.IndexAlpha = true;
     clic(u("Lance(3)"));
-    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 3);
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, ActionChoisie::DossierClient);
     EXPECT_EQ(av01->height(), tw(1590));
     EXPECT_EQ(combo1()->count(), 0);
 
@@ -879,7 +879,7 @@ TEST_F(SelecteurTest, CardStubIsNeverMadeThroughALink) {
 
 TEST_F(SelecteurTest, ToolsAndTheErrorPanelPictureCloseTheOtherWindows) {
     clic(u("Lance(4)"));
-    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 4);
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, ActionChoisie::Outils);
     ASSERT_TRUE(shell.findWindow(u("av04")));
     shell.showWindow(u("av98"));
     clic(u("Lance(1)"));
@@ -888,7 +888,7 @@ TEST_F(SelecteurTest, ToolsAndTheErrorPanelPictureCloseTheOtherWindows) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shell.findWindow(u("av04")));
     EXPECT_FALSE(shell.findWindow(u("av98")));
-    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, 1);
+    EXPECT_EQ(shell.selectionEnCours.ActionEnCours, ActionChoisie::TempsPasse);
 }
 
 } // namespace

@@ -215,6 +215,28 @@ TEST(Av01, MissingDocumentsFolderIsMadeWithItsParents) {
     }
 }
 
+// A fallback that works but cannot be recorded (its path is longer than the settings file
+// holds) is used all the same, and the user learns why it was not saved.
+TEST(Av01, FallbackThatCannotBeSavedIsUsedAndTold) {
+    Av01Fixture f;
+    const QString docs = f.env.file("long/" + QString(120, 'a') + "/" + QString(120, 'b') +
+                                    "/Documents");
+    f.registry.set(RegistryPaths::kPersonal, docs);
+    const QString absent = f.env.file("absent/racine");
+    Av01* av01 = f.charge({"[General]", "Tempo=300", "[Documents]", "Chemin=" + absent});
+    ASSERT_NE(av01, nullptr);
+    EXPECT_EQ(f.module->parametres.RepDocuments, docs);
+    EXPECT_EQ(av01->File1(), docs + "/~fiches/");
+    EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("Documents", "Chemin"), absent);
+    ASSERT_EQ(f.dialogues.messages.size(), 1);
+    const QString message = f.dialogues.messages[0];
+    EXPECT_TRUE(message.startsWith("Le dossier des documents n'a pas pu être enregistré"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(f.module->settingsPath())) << message.toStdString();
+    EXPECT_TRUE(message.contains("« Chemin » de la section [Documents] dépasse 254 caractères"))
+        << message.toStdString();
+}
+
 TEST(Av01, NoUsableDocumentsFolderIsNamedOnceAndNeverSaved) {
     Av01Fixture f;
     TextFile::writeLines(f.env.file("fichier"), {"x"});

@@ -77,7 +77,7 @@ TEST(MenuTray, ChoosingAnItemInThePopUpRunsIt) {
     const QRect item = menu->actionGeometry(f.module->ti01().mnu(2));
     QTest::mouseClick(menu, Qt::LeftButton, {}, item.center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return fake->lettres == std::vector<int>{0}; }));
-    EXPECT_EQ(f.module->selectionEnCours.ActionEnCours, 3);
+    EXPECT_EQ(f.module->selectionEnCours.ActionEnCours, ActionChoisie::DossierClient);
     EXPECT_EQ(av01->x(), 1652);
 }
 
@@ -86,16 +86,19 @@ TEST(MenuTray, ChoosingAnItemInThePopUpRunsIt) {
 TEST(MenuTray, EachItemClosesTheOtherWindowsThenStartsItsAction) {
     struct Cas {
         int item;
-        int actionEnCours;   // 0: left as it was
-        bool lettre;         // lettre_Click(0) ran
-        int gaucheAv01;      // where the main window ends
-        const char* montree; // the window shown afresh, or nullptr
-        bool ficheFermee;    // the card window slid out and its request was cleared
+        ActionChoisie actionEnCours; // Aucune: left as it was
+        bool lettre;                 // lettre_Click(0) ran
+        int gaucheAv01;              // where the main window ends
+        const char* montree;         // the window shown afresh, or nullptr
+        bool ficheFermee;            // the card window slid out and its request was cleared
     };
     const std::vector<Cas> cas = {
-        {0, 1, true, 1652, nullptr, false}, {1, 2, true, 1652, nullptr, true},
-        {2, 3, true, 1652, nullptr, false}, {3, 4, true, 1900, nullptr, false},
-        {5, 0, false, 1900, "av98", false}, {7, 0, false, 1900, "aprop", false},
+        {0, ActionChoisie::TempsPasse, true, 1652, nullptr, false},
+        {1, ActionChoisie::FicheClient, true, 1652, nullptr, true},
+        {2, ActionChoisie::DossierClient, true, 1652, nullptr, false},
+        {3, ActionChoisie::Outils, true, 1900, nullptr, false},
+        {5, ActionChoisie::Aucune, false, 1900, "av98", false},
+        {7, ActionChoisie::Aucune, false, 1900, "aprop", false},
     };
     for (const Cas& c : cas) {
         Av01Fixture f;

@@ -3,6 +3,7 @@
 #include "widgets/artwork.h"
 #include "platform/profilestore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -119,6 +120,22 @@ TEST(InstalleSkins, CompanionThatFailsStillRecordsTheDefaultFolders) {
     const ProfileStore store(f.module->settingsPath());
     EXPECT_EQ(store.read("General", "Skins"), f.env.file("prog") + "/skins/DEFAUT");
     EXPECT_EQ(store.read("General", "Icones"), f.env.file("prog") + "/icones");
+}
+
+// A settings file that cannot be read is left as it is, and the user learns that the default
+// folders were not recorded.
+TEST(InstalleSkins, FoldersThatCannotBeRecordedAreTold) {
+    ShellFixture f;
+    QFile::remove(f.module->settingsPath());
+    ASSERT_TRUE(QDir().mkpath(f.module->settingsPath()));
+    f.module->InstalleSkins();
+    EXPECT_EQ(f.starter.ran.size(), 1);
+    ASSERT_EQ(f.dialogues.messages.size(), 1);
+    const QString message = f.dialogues.messages[0];
+    EXPECT_TRUE(message.startsWith("Les dossiers de l'habillage n'ont pas pu être enregistrés"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(f.module->settingsPath())) << message.toStdString();
+    EXPECT_TRUE(message.contains("ne peut pas être lu")) << message.toStdString();
 }
 
 // Named pipes in place of the skin's marker, its pictures and the settings file never hold
