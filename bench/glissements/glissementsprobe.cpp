@@ -37,27 +37,12 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+#include "bench/xprobe.h"
 
-double nowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
+namespace {
 
 int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
-}
-
-// The window's name (WM_NAME): the titles looked for here are plain ASCII.
-std::string windowTitle(Display* display, Window window) {
-    char* name = nullptr;
-    std::string title;
-    if (XFetchName(display, window, &name) && name) {
-        title = name;
-        XFree(name);
-    }
-    return title;
 }
 
 // What a window shows of itself.

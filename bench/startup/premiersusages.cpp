@@ -27,13 +27,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+#include "bench/xprobe.h"
 
-double nowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
+namespace {
 
 int px(int twips) {
     return twips / 15;
@@ -150,16 +146,6 @@ void waitIdle(pid_t pid, int settleMs) {
     }
 }
 
-std::string windowName(Display* display, Window window) {
-    char* name = nullptr;
-    std::string title;
-    if (XFetchName(display, window, &name) && name) {
-        title = name;
-        XFree(name);
-    }
-    return title;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -215,7 +201,7 @@ int main(int argc, char** argv) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && windowName(display, event.xmap.window) == "Varnotek")
+            if (event.type == MapNotify && windowTitle(display, event.xmap.window) == "Varnotek")
                 sonde.fenetre = event.xmap.window;
         }
         if (sonde.fenetre == None)
