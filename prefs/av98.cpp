@@ -47,6 +47,8 @@ constexpr int kHauteur = 6300;
 const QColor kBleuFonce(0, 0, 192);
 const QColor kRougeFonce(128, 0, 0);
 
+using Paire = std::array<QRadioButton*, 2>;
+
 void couleurTexte(QWidget* widget, const QColor& couleur) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, couleur);
@@ -59,6 +61,35 @@ void couleurTexte(QWidget* widget, const QColor& couleur) {
 // so that their dark captions and options stay readable on a dark one: the repaint leaves them.
 void couleurCadre(QWidget* cadre) {
     Peinture::fond(cadre, WinValues::colourFromNumber(kCouleurDefaut));
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte) {
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(QString::fromUtf8(nom));
+    couleurTexte(label, kRougeFonce);
+    return label;
+}
+
+Paire paire(QWidget* parent, const char* nom, const QString& oui, const QString& non) {
+    Paire options{};
+    for (int k = 0; k < 2; ++k) {
+        auto* option = new QRadioButton(k == 0 ? oui : non, parent);
+        option->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(nom)).arg(k));
+        couleurTexte(option, kBleuFonce);
+        options[static_cast<std::size_t>(k)] = option;
+    }
+    return options;
+}
+
+// Selects option k of a pair, bold, and the other plain.
+void choisit(const Paire& options, int k) {
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton* option = options[static_cast<std::size_t>(i)];
+        if (i == k)
+            option->setChecked(true);
+        const QFont police = option->parentWidget()->font();
+        option->setFont(i == k ? Polices::gras(police) : police);
+    }
 }
 
 QPixmap face(const QString& mot, bool rouge, int largeur, int hauteur) {
@@ -194,35 +225,6 @@ void Av98::construitCadre() {
 void Av98::placeDansOnglet(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(Twips::px(left), std::max(0, Twips::px(top) - decalageOnglet_),
                          Twips::px(width), Twips::px(height));
-}
-
-QLabel* Av98::etiquette(QWidget* parent, const char* nom, const QString& texte) {
-    auto* label = new QLabel(texte, parent);
-    label->setObjectName(QString::fromUtf8(nom));
-    couleurTexte(label, kRougeFonce);
-    return label;
-}
-
-Av98::Paire Av98::paire(QWidget* parent, const char* nom, const QString& oui, const QString& non) {
-    Paire options{};
-    for (int k = 0; k < 2; ++k) {
-        auto* option = new QRadioButton(k == 0 ? oui : non, parent);
-        option->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(nom)).arg(k));
-        couleurTexte(option, kBleuFonce);
-        options[static_cast<std::size_t>(k)] = option;
-    }
-    return options;
-}
-
-// Selects option k of a pair, bold, and the other plain.
-void Av98::choisit(const Paire& options, int k) {
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton* option = options[static_cast<std::size_t>(i)];
-        if (i == k)
-            option->setChecked(true);
-        const QFont police = option->parentWidget()->font();
-        option->setFont(i == k ? Polices::gras(police) : police);
-    }
 }
 
 // The value is taken as the save will write it, its line breaks already gone: what the settings

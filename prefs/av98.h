@@ -67,9 +67,6 @@ class Av98 : public QWidget {
     void construitChoixRep();
     void AfficheParametres();
     void placeDansOnglet(QWidget* control, int left, int top, int width, int height);
-    QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte);
-    Paire paire(QWidget* parent, const char* nom, const QString& oui, const QString& non);
-    static void choisit(const Paire& options, int k);
     bool refuseSiTropLong(const QString& valeur, const QString& champ);
     bool refuseSiPasUnNom(const QString& valeur, const QString& champ);
 
