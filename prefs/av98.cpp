@@ -137,7 +137,8 @@ void Av98::EnregistreParametres() {
     const QString skins = ProfileStore::withoutLineBreaks(general_->skin());
     const QString icones = ProfileStore::withoutLineBreaks(dossiers_->icones());
     if (refuseSiTropLong(module_, skins.trimmed(), QStringLiteral("Habillage")) ||
-        refuseSiTropLong(module_, icones.trimmed(), QStringLiteral("Répertoire icônes")))
+        refuseSiTropLong(module_, icones.trimmed(), QStringLiteral("Répertoire icônes")) ||
+        dossiers_->refuseSiIconesAilleurs(icones.trimmed()))
         return;
     const QString chemin = module_.settingsPath();
     const auto resultat = EnregistrementParametres::enregistre(chemin, module_.parametres,

@@ -1,5 +1,7 @@
 #include "prefs/choixrep.h"
 
+#include "platform/cheminoctets.h"
+#include "platform/parcoursdossiers.h"
 #include "prefs/controlesprefs.h"
 #include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
@@ -9,10 +11,13 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QStorageInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace ControlesPrefs;
 
@@ -69,25 +74,42 @@ ChoixRep::ChoixRep(QWidget* onglets, QWidget* parent) : Panneau3D(parent), SSTab
     Dir1_->setObjectName(QStringLiteral("Dir1"));
     Dir1_->setGeometry(Twips::rect(120, 810, 2475, 1830));
     connect(Dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const QString suivant = QDir::cleanPath(QDir(cheminDir1_).filePath(item->text()));
+        const QString suivant =
+            QDir::cleanPath(cheminDir1_ + QLatin1Char('/') + item->data(Qt::UserRole).toString());
         if (pointeDir1(suivant))
             Dir1_Change();
     });
 }
 
-// The folder list shows a folder's parent ("..") and its subfolders; false, and the list as it
-// was, when the folder cannot be listed.
+// The folder list shows a folder's parent ("..") and its subfolders, read through the folder
+// walk: a name that is not UTF-8 shows as read and still leads to its very folder, the path
+// being carried by its bytes (see CheminOctets::chemin). False, and the list as it was, when
+// the folder cannot be listed.
 bool ChoixRep::pointeDir1(const QString& dossier) {
-    const QFileInfo info(dossier);
-    if (dossier.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
+    if (dossier.isEmpty())
         return false;
-    cheminDir1_ = QDir::cleanPath(info.absoluteFilePath());
+    const QString chemin = QDir::cleanPath(
+        QDir::isAbsolutePath(dossier) ? dossier : QDir::current().absoluteFilePath(dossier));
+    const auto entrees = ParcoursDossiers::entrees(chemin);
+    if (!entrees)
+        return false;
+    std::vector<std::pair<QString, QString>> dossiers; // as read, as carried
+    for (const ParcoursDossiers::Entree& e : *entrees) {
+        if (e.genre != ParcoursDossiers::Genre::Fichier)
+            dossiers.emplace_back(CheminOctets::texte(e.nom), CheminOctets::chemin(e.nom));
+    }
+    std::sort(dossiers.begin(), dossiers.end(), [](const auto& a, const auto& b) {
+        const int ordre = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return ordre != 0 ? ordre < 0 : a.second < b.second;
+    });
+    cheminDir1_ = chemin;
     Dir1_->clear();
-    if (!QDir(cheminDir1_).isRoot())
-        Dir1_->addItem(QStringLiteral(".."));
-    Dir1_->addItems(
-        QDir(cheminDir1_)
-            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    if (cheminDir1_ != QLatin1String("/"))
+        dossiers.insert(dossiers.begin(), {QStringLiteral(".."), QStringLiteral("..")});
+    for (const auto& [lu, porte] : dossiers) {
+        auto* item = new QListWidgetItem(lu, Dir1_);
+        item->setData(Qt::UserRole, porte);
+    }
     return true;
 }
 

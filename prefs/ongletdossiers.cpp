@@ -1,5 +1,6 @@
 #include "prefs/ongletdossiers.h"
 
+#include "platform/cheminoctets.h"
 #include "platform/dialogs.h"
 #include "platform/nomsimple.h"
 #include "platform/profilestore.h"
@@ -9,11 +10,21 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 using namespace ControlesPrefs;
+
+namespace {
+
+// A path carried by its bytes (see CheminOctets::chemin), as the user reads it.
+QString lisible(const QString& porte) {
+    return CheminOctets::texteDuChemin(CheminOctets::octets(porte));
+}
+
+} // namespace
 
 OngletDossiers::OngletDossiers(ShellModule& module, int decalageOnglet, QWidget* page,
                                QObject* parent)
@@ -38,11 +49,39 @@ QString OngletDossiers::icones() const {
 void OngletDossiers::relie(ChoixRep* choixRep) {
     ChoixRep_ = choixRep;
     connect(ChoixRep_, &ChoixRep::dossierOuvert, this, [this](int cible, const QString& chemin) {
-        if (cible == 2)
-            Text4_->setPlainText(chemin);
-        else if (cible == 3)
-            Text7_->setPlainText(chemin);
+        if (cible == 2) {
+            choisiDocuments_ = chemin;
+            Text4_->setPlainText(lisible(chemin));
+        } else if (cible == 3) {
+            choisiIcones_ = chemin;
+            Text7_->setPlainText(lisible(chemin));
+        }
     });
+}
+
+QString OngletDossiers::cheminDe(const QPlainTextEdit* champ, const QString& choisi) {
+    const QString texte = champ->toPlainText();
+    return !choisi.isEmpty() && texte == lisible(choisi) ? choisi : texte;
+}
+
+// The settings file holds text: a folder whose name is not UTF-8, or holds a line break, would
+// be stored as another path, one that leads elsewhere (a documents root made anew there, empty).
+bool OngletDossiers::refuseSiAilleurs(const QString& valeur, const QPlainTextEdit* champ,
+                                      const QString& choisi, const QString& nom) {
+    const QString chemin = cheminDe(champ, choisi);
+    if (chemin != choisi || CheminOctets::octets(valeur) == CheminOctets::octets(chemin))
+        return false;
+    module_.dialogs().message(
+        QStringLiteral("Le dossier choisi pour le champ « %1 » ne peut pas être enregistré dans "
+                       "le fichier des paramètres : son nom y serait changé et désignerait un "
+                       "autre dossier.\n%2\nRenommez ce dossier, ou choisissez-en un autre.")
+            .arg(nom, lisible(chemin)),
+        kTitre, Dialogs::Icon::Warning);
+    return true;
+}
+
+bool OngletDossiers::refuseSiIconesAilleurs(const QString& valeur) {
+    return refuseSiAilleurs(valeur, Text7_, choisiIcones_, QStringLiteral("Répertoire icônes"));
 }
 
 // The client folders and the cards lie in one folder of the documents root, named by one plain
@@ -116,6 +155,9 @@ void OngletDossiers::ValideDossiers() {
         refuseSiTropLong(dossiers, QStringLiteral("Répertoire dossiers")) ||
         refuseSiTropLong(fiches, QStringLiteral("Répertoire fiches")) ||
         refuseSiTropLong(icones.trimmed(), QStringLiteral("Répertoire icônes")) ||
+        refuseSiAilleurs(documents, Text4_, choisiDocuments_,
+                         QStringLiteral("Répertoire documents")) ||
+        refuseSiIconesAilleurs(icones.trimmed()) ||
         refuseSiPasUnNom(dossiers, QStringLiteral("Répertoire dossiers")) ||
         refuseSiPasUnNom(fiches, QStringLiteral("Répertoire fiches")))
         return;
@@ -137,7 +179,7 @@ void OngletDossiers::ValideDossiers() {
 void OngletDossiers::ChoixRepDocuments() {
     if (!ChoixRep_->isHidden())
         return;
-    const QString dossier = Text4_->toPlainText().trimmed();
+    const QString dossier = cheminDe(Text4_, choisiDocuments_).trimmed();
     ChoixRep_->pointeDrive1(dossier);
     // A documents root that does not exist opens the chooser on its nearest existing parent.
     QString essai = dossier;
@@ -155,7 +197,7 @@ void OngletDossiers::ChoixRepDocuments() {
 void OngletDossiers::ChoixRepIcones() {
     if (!ChoixRep_->isHidden())
         return;
-    const QString dossier = Text7_->toPlainText().trimmed();
+    const QString dossier = cheminDe(Text7_, choisiIcones_).trimmed();
     if (!ChoixRep_->pointeDrive1(dossier) || !ChoixRep_->pointeDir1(dossier)) {
         Text7_->setPlainText(Habillage::dossierIcones(module_.environment().programFolder));
         ChoixRep_->pointeDrive1(Text7_->toPlainText());

@@ -23,6 +23,9 @@ class OngletDossiers : public Onglet {
     void affiche();
     // The icons folder shown, applied or not.
     QString icones() const;
+    // True, after telling the user, when the icons folder shown was picked in the chooser and
+    // `valeur`, what the settings file would hold of it, leads to another folder.
+    bool refuseSiIconesAilleurs(const QString& valeur);
 
     void ChoixRepDocuments();
     void ChoixRepIcones();
@@ -32,6 +35,11 @@ class OngletDossiers : public Onglet {
     void construitDossiers(QWidget* page);
     void Dossier_Change(const QString& texte, const QString& memoire);
     bool refuseSiPasUnNom(const QString& valeur, const QString& champ);
+    // The path a field names: the folder the chooser put there, carried by its bytes, while the
+    // field still shows it; else the text as typed.
+    static QString cheminDe(const QPlainTextEdit* champ, const QString& choisi);
+    bool refuseSiAilleurs(const QString& valeur, const QPlainTextEdit* champ, const QString& choisi,
+                          const QString& nom);
 
     QPlainTextEdit* Text4_ = nullptr;
     QLineEdit* Text5_ = nullptr;
@@ -41,4 +49,7 @@ class OngletDossiers : public Onglet {
     BoutonImage* SSCommand9_ = nullptr;
     BoutonImage* SSCommand8_ = nullptr;
     ChoixRep* ChoixRep_ = nullptr;
+    // The folders last put by the chooser into Text4 and Text7, carried by their bytes.
+    QString choisiDocuments_;
+    QString choisiIcones_;
 };
