@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/profilestore.h"
 #include "shell/shellmodule.h"
+#include "shell/valeurtroplongue.h"
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/peinture.h"
@@ -99,12 +100,7 @@ void choisit(const Paire& options, int k) {
 bool refuseSiTropLong(ShellModule& module, const QString& valeur, const QString& champ) {
     if (ProfileStore::holds(valeur))
         return false;
-    module.dialogs().message(
-        QStringLiteral("La valeur du champ « %1 » dépasse %2 caractères : le fichier des "
-                       "paramètres ne pourrait pas la relire entière.\nRaccourcissez-la.")
-            .arg(champ)
-            .arg(ProfileStore::kMaxValueLength),
-        kTitre, Dialogs::Icon::Warning);
+    module.dialogs().message(ValeurTropLongue::duChamp(champ), kTitre, Dialogs::Icon::Warning);
     return true;
 }
 
