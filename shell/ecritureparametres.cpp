@@ -1,5 +1,7 @@
 #include "shell/ecritureparametres.h"
 
+#include "shell/valeurtroplongue.h"
+
 namespace {
 
 // The value that the file could not hold, told by its section and key.
@@ -7,14 +9,11 @@ QString raisonRefus(const std::vector<ProfileStore::Change>& changements) {
     for (const ProfileStore::Change& c : changements) {
         if (!c.key || ProfileStore::holds(c.value))
             continue;
-        const QString valeur = QStringLiteral("La valeur « %1 » de la section [%2]")
-                                   .arg(c.key->trimmed(), c.section.trimmed());
         if (c.value.contains(QLatin1Char('\n')) || c.value.contains(QLatin1Char('\r')))
-            return valeur + QStringLiteral(" contient un saut de ligne, que le fichier ne peut "
-                                           "pas garder.");
-        return valeur + QStringLiteral(" dépasse %1 caractères : le fichier ne la relirait pas "
-                                       "entière.")
-                            .arg(ProfileStore::kMaxValueLength);
+            return QStringLiteral("La valeur « %1 » de la section [%2] contient un saut de ligne, "
+                                  "que le fichier ne peut pas garder.")
+                .arg(c.key->trimmed(), c.section.trimmed());
+        return ValeurTropLongue::deLaCle(c.section.trimmed(), c.key->trimmed());
     }
     return QStringLiteral("Un nom de section ou de clé ne peut pas être écrit dans le fichier.");
 }

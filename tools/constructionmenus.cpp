@@ -1,6 +1,7 @@
 #include "tools/constructionmenus.h"
 
 #include "shell/schemaparametres.h"
+#include "shell/valeurtroplongue.h"
 
 const QString ConstructionMenus::kTitre = QStringLiteral("Construction menus");
 
@@ -21,9 +22,7 @@ std::optional<QString> ConstructionMenus::refus(const QString& icone, const QStr
     // longer one would come back cut, and a cut address or path opens something else.
     for (const QString* texte : {&icone, &titre, &commande}) {
         if (!ProfileStore::holds(texte->trimmed()))
-            return QStringLiteral("Le chemin de l'icône, le titre et la commande ne peuvent "
-                                  "dépasser %1 caractères !")
-                .arg(ProfileStore::kMaxValueLength);
+            return ValeurTropLongue::desChampsOutil();
     }
     return std::nullopt;
 }

@@ -1,3 +1,5 @@
+#include "platform/cheminoctets.h"
+#include "platform/parcoursdossiers.h"
 #include "platform/profilestore.h"
 #include "platform/textfile.h"
 #include "platform/winvalues.h"
@@ -627,6 +629,66 @@ TEST(Av98, IconsChooserFallsBackToTheProgramsIconsFolder) {
     auto* liste = f.c<QListWidget>("Dir1");
     emit liste->itemActivated(liste->findItems("sous", Qt::MatchExactly).value(0));
     EXPECT_EQ(f.c<QPlainTextEdit>("Text7")->toPlainText(), f.env.file("prog/icones/sous"));
+}
+
+// The chooser lists through the folder walk: a folder whose name is not UTF-8 (brought over
+// from Windows) shows as read and opens that very folder. The settings file holds text, so such
+// a folder, or one whose name holds a line break, would be stored as a path leading elsewhere:
+// the user is told, and neither the apply nor the save takes it.
+TEST(Av98, ChosenFolderTheSettingsFileCannotHoldIsRefused) {
+    struct Cas {
+        QByteArray nom;
+        bool refuse;
+    };
+    for (const Cas& c :
+         {Cas{"Caf\xe9", true}, Cas{"deux\nlignes", true}, Cas{"\xc3\x89t\xc3\xa9", false}}) {
+        SCOPED_TRACE(c.nom.toHex().constData());
+        Prefs f;
+        const QByteArray docs = QFile::encodeName(f.env.file("docs")) + '/';
+        ASSERT_TRUE(ParcoursDossiers::creeDossier(CheminOctets::chemin(docs + c.nom)));
+        ASSERT_TRUE(ParcoursDossiers::creeDossier(CheminOctets::chemin(docs + c.nom + "/sous")));
+        f.module->parametres.RepIcones = f.env.file("docs");
+        ASSERT_TRUE(f.ouvre());
+        const Parametres& p = f.module->parametres;
+        const QStringList& messages = f.dialogues.messages;
+        auto* liste = f.c<QListWidget>("Dir1");
+        const QString lu = CheminOctets::texte(c.nom);
+        const QString vu = f.env.file("docs/") + lu;
+        const auto choisit = [&](const char* bouton) {
+            f.clique(bouton);
+            const auto trouves = liste->findItems(lu, Qt::MatchExactly);
+            ASSERT_EQ(trouves.size(), 1);
+            emit liste->itemActivated(trouves.first());
+            EXPECT_EQ(liste->findItems("sous", Qt::MatchExactly).size(), 1);
+            f.clique("Picture3");
+        };
+
+        choisit("SSCommand7");
+        EXPECT_EQ(f.c<QPlainTextEdit>("Text4")->toPlainText(), vu);
+        f.clique("SSCommand8");
+        ASSERT_EQ(messages.size(), c.refuse ? 1 : 0);
+        if (c.refuse) {
+            EXPECT_TRUE(messages[0].contains("« Répertoire documents »"))
+                << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains("désignerait un autre dossier"));
+            EXPECT_EQ(p.RepDocuments, f.env.file("docs"));
+            EXPECT_TRUE(f.montre("SSCommand8"));
+            f.tape("Text4", f.env.file("docs"));
+        } else {
+            EXPECT_EQ(p.RepDocuments, vu);
+        }
+
+        choisit("SSCommand9");
+        EXPECT_EQ(f.c<QPlainTextEdit>("Text7")->toPlainText(), vu);
+        f.clique("SSCommand2"); // saves the icons field, applied or not
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(messages.size(), c.refuse ? 2 : 0);
+        EXPECT_EQ(bool(f.module->findWindow("av98")), c.refuse);
+        EXPECT_EQ(QFile::exists(f.module->settingsPath()), !c.refuse);
+        if (!c.refuse) {
+            EXPECT_EQ(ProfileStore(f.module->settingsPath()).read("General", "Icones"), vu);
+        }
+    }
 }
 
 // ------------------------------------------------------------------ "Outils"
