@@ -9,6 +9,8 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -22,7 +24,7 @@ namespace {
 
 QColor couleurFond(const ShellModule& shell) {
     return WinValues::colourFromText(shell.parametres.CouleurFond)
-        .value_or(WinValues::colourFromNumber(15196135));
+        .value_or(WinValues::colourFromNumber(Artwork::kBackgroundNumber));
 }
 
 QPixmap image(const QImage& i, int width, int height) {
@@ -43,7 +45,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     setObjectName(NomsFenetres::av02);
     setWindowTitle(QStringLiteral("Varnotek"));
     auto* cadre = new CadreArrime(this, [this] { shell_.EntreeAv02(); });
-    Peinture::fond(this, WinValues::colourFromNumber(0xE0E0E0));
+    Peinture::fond(this, Couleurs::kGrisPale);
 
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -87,13 +89,8 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
         Chiffre_[static_cast<std::size_t>(d)] = c;
     }
 
-    SSCommand2_ = new BoutonImage(Picture1_);
-    SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
-    Twips::place(SSCommand2_, 2100, 590, 1455, 435);
-    SSCommand2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
-        QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
-    SSCommand2_->setBevelWidth(1);
-    SSCommand2_->setRaised(true);
+    SSCommand2_ = Controles::boutonCoche(Picture1_, "SSCommand2", QStringLiteral("VALIDER"),
+                                         Twips::rect(2100, 590, 1455, 435));
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av02::EnregistreTemps);
 
     Timer1_ = new QTimer(this);
