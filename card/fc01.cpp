@@ -147,13 +147,11 @@ void Fc01::construit() {
         Picture2_ = cadre_->boiteFermeture(surface_, 9810, 60, [this] { FermeFiche(); });
     }
 
-    auto* image5 = new QLabel(surface_);
-    image5->setObjectName(QStringLiteral("Image5"));
+    QLabel* image5 = Controles::etiquette(surface_, "Image5");
     Twips::place(image5, 135 + dx, 120 + dy, 480, 480);
     image5->setPixmap(ImagesFiche::icone(Twips::px(480)));
 
-    auto* label21 = new QLabel(surface_);
-    label21->setObjectName(QStringLiteral("Label21"));
+    QLabel* label21 = Controles::etiquette(surface_, "Label21");
     if (varnotek)
         Twips::place(label21, 870, 135, 3435, 555);
     else
@@ -161,8 +159,7 @@ void Fc01::construit() {
     label21->setFrameShape(QFrame::Box);
     Peinture::fond(label21, Couleurs::kGrisClair);
 
-    auto* image1 = new QLabel(surface_);
-    image1->setObjectName(QStringLiteral("Image1"));
+    QLabel* image1 = Controles::etiquette(surface_, "Image1");
     Twips::place(image1, 825 + dx, 90 + dy, 3435, 555);
     image1->setFrameShape(QFrame::Box);
     image1->setPixmap(ImagesFiche::banniere(Twips::px(3435), Twips::px(555)));

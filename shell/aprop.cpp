@@ -55,15 +55,13 @@ void Aprop::construitControles() {
     Label2_ = titre("Label2", 265, 130, Couleurs::kGrisClair);
     Label1_ = titre("Label1", 240, 105, Couleurs::kBleuMarine);
 
-    Image2_ = new QLabel(SSPanel1_);
-    Image2_->setObjectName(QStringLiteral("Image2"));
+    Image2_ = Controles::etiquette(SSPanel1_, "Image2");
     Twips::place(Image2_, 180, 450, 3375, 1974);
     Image2_->setFrameShape(QFrame::Box);
     Image2_->setScaledContents(true);
     Image2_->setPixmap(QPixmap::fromImage(Artwork::aboutPicture()));
 
-    Image1_ = new QLabel(SSPanel1_);
-    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_ = Controles::etiquette(SSPanel1_, "Image1");
     Twips::place(Image1_, 240, 2480, 500, 500);
     Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1_->setPixmap(QPixmap::fromImage(Artwork::programImage(32)));

@@ -47,14 +47,12 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     auto* cadre = new CadreArrime(this, [this] { shell_.EntreeAv02(); });
     Peinture::fond(this, Couleurs::kGrisPale);
 
-    Picture1_ = new QLabel(this);
-    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_ = Controles::etiquette(this, "Picture1");
     Twips::place(Picture1_, 0, 0, 3720, 1275);
 
     cadre->boiteFermeture(Picture1_, 3450, 90, [this] { FermeChrono(); });
 
-    AffDate_ = new QLabel(Picture1_);
-    AffDate_->setObjectName(QStringLiteral("AffDate"));
+    AffDate_ = Controles::etiquette(Picture1_, "AffDate");
     Twips::place(AffDate_, 120, 120, 3285, 300);
     AffDate_->setFrameShape(QFrame::Box);
     AffDate_->setAlignment(Qt::AlignCenter);
@@ -70,8 +68,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     const std::array<int, 8> gauches = {90, 330, 570, 720, 960, 1200, 1350, 1590};
     std::size_t chiffre = 0;
     for (std::size_t i = 0; i < noms.size(); ++i) {
-        auto* place = new QLabel(SSPanel1_);
-        place->setObjectName(QString::fromLatin1(noms[i]));
+        QLabel* place = Controles::etiquette(SSPanel1_, QString::fromLatin1(noms[i]));
         const bool estSeparateur = noms[i][0] == 'p';
         Twips::place(place, gauches[i], 90, estSeparateur ? 135 : 225, 360);
         if (estSeparateur)
@@ -81,8 +78,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     }
 
     for (int d = 0; d < 10; ++d) {
-        auto* c = new QLabel(this);
-        c->setObjectName(QStringLiteral("Chiffre(%1)").arg(d));
+        QLabel* c = Controles::etiquette(this, QStringLiteral("Chiffre(%1)").arg(d));
         Twips::place(c, 0, 0, 225, 360);
         c->setPixmap(image(Artwork::digit(d), 225, 360));
         c->hide();

@@ -146,8 +146,7 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->move(Twips::px(120), Twips::px(4700));
 
-    Sac_ = new QLabel(this);
-    Sac_->setObjectName(QStringLiteral("Sac"));
+    Sac_ = Controles::etiquette(this, "Sac");
     Sac_->setPixmap(Artwork::programIcon().pixmap(32));
     Sac_->hide();
 

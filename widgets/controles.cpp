@@ -13,8 +13,10 @@
 
 QLabel* Controles::etiquette(QWidget* parent, const QString& nom, const QString& texte,
                              const QColor& couleur) {
-    auto* label = new QLabel(texte, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(nom);
+    if (!texte.isEmpty())
+        label->setText(texte);
     if (couleur.isValid())
         Peinture::texte(label, couleur);
     return label;
