@@ -26,8 +26,9 @@ TEST(Controles, TickWithWordButtonShowsItsWordInsideItsBevel) {
         Artwork::tickWithWord(QStringLiteral("Créer"), false, place.size() - QSize(4, 4));
     EXPECT_EQ(b->picture().toImage().convertToFormat(attendue.format()), attendue);
 
+    // A face made apart, for a button whose picture changes: sized from the button's twips.
     const QImage rouge =
-        Controles::coche(QStringLiteral("Supprimer"), place.size(), true).toImage();
+        Controles::coche(QStringLiteral("Supprimer"), Twips::size(1455, 435), true).toImage();
     EXPECT_EQ(rouge.size(), place.size() - QSize(4, 4));
     EXPECT_NE(rouge, Controles::coche(QStringLiteral("Supprimer"), place.size()).toImage());
 }
