@@ -4,11 +4,12 @@
 #include "platform/cheminoctets.h"
 #include "platform/dialogs.h"
 #include "platform/winvalues.h"
-#include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boitevaleur.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
@@ -146,22 +147,19 @@ void Fc01::construit() {
         Picture2_ = cadre_->boiteFermeture(surface_, 9810, 60, [this] { FermeFiche(); });
     }
 
-    auto* image5 = new QLabel(surface_);
-    image5->setObjectName(QStringLiteral("Image5"));
+    QLabel* image5 = Controles::etiquette(surface_, "Image5");
     Twips::place(image5, 135 + dx, 120 + dy, 480, 480);
     image5->setPixmap(ImagesFiche::icone(Twips::px(480)));
 
-    auto* label21 = new QLabel(surface_);
-    label21->setObjectName(QStringLiteral("Label21"));
+    QLabel* label21 = Controles::etiquette(surface_, "Label21");
     if (varnotek)
         Twips::place(label21, 870, 135, 3435, 555);
     else
         Twips::place(label21, 830, 80, 3435, 555);
     label21->setFrameShape(QFrame::Box);
-    Peinture::fond(label21, WinValues::colourFromNumber(0xC0C0C0));
+    Peinture::fond(label21, Couleurs::kGrisClair);
 
-    auto* image1 = new QLabel(surface_);
-    image1->setObjectName(QStringLiteral("Image1"));
+    QLabel* image1 = Controles::etiquette(surface_, "Image1");
     Twips::place(image1, 825 + dx, 90 + dy, 3435, 555);
     image1->setFrameShape(QFrame::Box);
     image1->setPixmap(ImagesFiche::banniere(Twips::px(3435), Twips::px(555)));
@@ -179,21 +177,13 @@ void Fc01::construit() {
     Frame2_ = cadre("Frame2", QStringLiteral("Adresse bureau"), 2910, 2190);
     Frame3_ = cadre("Frame3", QString(), 5910, 765);
 
-    Command1_ = new BoutonImage(Frame3_);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Twips::place(Command1_, 495, 175, 1950, 465);
-    Command1_->setPicture(ImagesFiche::boutonOuvrir(Twips::px(1950) - 4, Twips::px(465) - 4));
-    Command1_->setBevelWidth(1);
-    Command1_->setRaised(true);
+    Command1_ =
+        Controles::bouton(Frame3_, "Command1", Twips::rect(495, 175, 1950, 465),
+                          ImagesFiche::boutonOuvrir(Twips::px(1950) - 4, Twips::px(465) - 4));
     connect(Command1_, &BoutonImage::clicked, this, &Fc01::OuvreFiche);
 
-    Command2_ = new BoutonImage(Frame3_);
-    Command2_->setObjectName(QStringLiteral("Command2"));
-    Twips::place(Command2_, 2815, 175, 1950, 465);
-    Command2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
-        QStringLiteral("Enregistrer"), false, QSize(Twips::px(1950) - 4, Twips::px(465) - 4))));
-    Command2_->setBevelWidth(1);
-    Command2_->setRaised(true);
+    Command2_ = Controles::boutonCoche(Frame3_, "Command2", QStringLiteral("Enregistrer"),
+                                       Twips::rect(2815, 175, 1950, 465));
     connect(Command2_, &BoutonImage::clicked, this, &Fc01::EnregistreFiche);
 
     Infos_ = new Panneau3D(surface_);
@@ -210,8 +200,8 @@ void Fc01::construit() {
         const int bx = fond ? p.left + dx : p.left;
         const int by = fond ? p.top + dy : p.top;
 
-        auto* label = new QLabel(QString::fromUtf8(p.caption), dans);
-        label->setObjectName(QString::fromLatin1(p.label));
+        QLabel* label =
+            Controles::etiquette(dans, QString::fromLatin1(p.label), QString::fromUtf8(p.caption));
         const bool aDroite = fond && p.left >= 5000; // "Conjoint" and "Enfants"
         const int lx = fond ? (aDroite ? 4695 + dx : 120 + dx) : 150;
         const int ly = by + ((!fond || p.telephone || aDroite) ? 75 : 0);
@@ -229,32 +219,18 @@ void Fc01::construit() {
     }
 
     for (int i = 0; i < 4; ++i) {
-        auto* bouton = new BoutonImage(surface_);
-        bouton->setObjectName(QStringLiteral("presspap(%1)").arg(i));
-        if (varnotek)
-            Twips::place(bouton, 7345 + 600 * i, 100, 540, 540);
-        else
-            Twips::place(bouton, 7500 + 600 * i, 30, 540, 540);
-        bouton->setPicture(ImagesFiche::pressePapier(i, Twips::px(540) - 6));
-        bouton->setBevelWidth(1);
-        bouton->setRaised(true);
+        auto* bouton = Controles::bouton(surface_, QStringLiteral("presspap(%1)").arg(i),
+                                         varnotek ? Twips::rect(7345 + 600 * i, 100, 540, 540)
+                                                  : Twips::rect(7500 + 600 * i, 30, 540, 540),
+                                         ImagesFiche::pressePapier(i, Twips::px(540) - 6));
         connect(bouton, &BoutonImage::clicked, this, [this, i] { ActionPressePapier(i); });
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolPressePapier(i); });
         presspap_[static_cast<std::size_t>(i)] = bouton;
     }
 
-    Label1_ = new QLabel(Frame1_);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setFrameShape(QFrame::Box);
-    Label1_->setAlignment(Qt::AlignCenter);
-    QPalette bulle = Label1_->palette();
-    bulle.setColor(QPalette::Window, WinValues::colourFromNumber(0xC0FFFF));
-    bulle.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    Label1_->setPalette(bulle);
-    Label1_->setAutoFillBackground(true);
-    Label1_->setMouseTracking(true);
+    Label1_ = Controles::bulle(Frame1_, "Label1");
+    Peinture::texte(Label1_, palette().color(QPalette::WindowText));
     Label1_->installEventFilter(this);
-    Label1_->hide();
 
     setMouseTracking(true);
     installEventFilter(this);

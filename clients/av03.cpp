@@ -16,11 +16,14 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/curseurattente.h"
 #include "widgets/lignesentieres.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/outline.h"
 #include "widgets/panneau3d.h"
+#include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
 
@@ -38,23 +41,11 @@
 
 namespace {
 
-const QColor kRougeFonce(128, 0, 0);
-
 Panneau3D* panneau(QWidget* parent, const char* nom, int left, int top, int width, int height) {
     auto* p = new Panneau3D(parent);
     p->setObjectName(QString::fromLatin1(nom));
     Twips::place(p, left, top, width, height);
     return p;
-}
-
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top) {
-    auto* label = new QLabel(texte, parent);
-    label->setObjectName(QString::fromLatin1(nom));
-    Twips::place(label, left, top, 3300, 195);
-    QPalette couleurs = label->palette();
-    couleurs.setColor(QPalette::WindowText, kRougeFonce);
-    label->setPalette(couleurs);
-    return label;
 }
 
 // The matter node exists only when a client and a matter were both chosen.
@@ -136,7 +127,9 @@ void Av03::construit() {
     SSPanel3_ = panneau(SSPanel1_, "SSPanel3", 90, 4215, 3570, 2100);
     SSPanel4_ = panneau(SSPanel3_, "SSPanel4", 45, 30, 3465, 240);
     SSPanel4_->setCaption(QStringLiteral("Nouveau document"));
-    Label1_ = etiquette(SSPanel3_, "Label1", QStringLiteral("Type de document :"), 150, 340);
+    Label1_ = Controles::etiquette(SSPanel3_, "Label1", QStringLiteral("Type de document :"),
+                                   Couleurs::kRougeFonce);
+    Twips::place(Label1_, 150, 340, 3300, 195);
     Combo1_ = new QComboBox(SSPanel3_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
     Combo1_->setEditable(true);
@@ -151,31 +144,23 @@ void Av03::construit() {
         if (!saisieFinie_)
             ProposeNom();
     });
-    Label2_ = etiquette(SSPanel3_, "Label2", QStringLiteral("Nom du nouveau document :"), 150, 970);
+    Label2_ = Controles::etiquette(SSPanel3_, "Label2", QStringLiteral("Nom du nouveau document :"),
+                                   Couleurs::kRougeFonce);
+    Twips::place(Label2_, 150, 970, 3300, 195);
     NewDoc_ = new QLineEdit(SSPanel3_);
     NewDoc_->setObjectName(QStringLiteral("NewDoc"));
     Twips::place(NewDoc_, 150, 1250, 3300, 315);
-    SSCommand2_ = new BoutonImage(SSPanel3_);
-    SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
-    Twips::place(SSCommand2_, 1000, 1640, 1455, 435);
-    SSCommand2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
-        QStringLiteral("Créer"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
-    SSCommand2_->setBevelWidth(1);
-    SSCommand2_->setRaised(true);
+    SSCommand2_ = Controles::boutonCoche(SSPanel3_, "SSCommand2", QStringLiteral("Créer"),
+                                         Twips::rect(1000, 1640, 1455, 435));
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av03::CreeDocument);
 
     // What could not be done is said over the foot of the file list, until the next action.
-    Message_ = new QLabel(SSPanel1_);
-    Message_->setObjectName(QStringLiteral("Message"));
+    Message_ = Controles::etiquette(SSPanel1_, "Message", QString(), Couleurs::kRougeFonce);
     Twips::place(Message_, 90, 3600, 3565, 540);
     Message_->setWordWrap(true);
     Message_->setAlignment(Qt::AlignCenter);
     Message_->setFrameShape(QFrame::Box);
-    Message_->setAutoFillBackground(true);
-    QPalette alerte = Message_->palette();
-    alerte.setColor(QPalette::Window, QColor(255, 255, 225));
-    alerte.setColor(QPalette::WindowText, kRougeFonce);
-    Message_->setPalette(alerte);
+    Peinture::fond(Message_, QColor(255, 255, 225));
     Message_->setFont(Polices::gras(Message_->font()));
     Message_->hide();
     // The close box overlaps the tree's frame: it stays on top, where it can be clicked.

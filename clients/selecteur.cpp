@@ -15,6 +15,7 @@
 #include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/controles.h"
 #include "widgets/curseurattente.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
@@ -50,26 +51,8 @@ constexpr int kHauteurSelection = 1950;
 
 const std::array<const char*, 3> kBandeau = {"Temps passé", "Fiche client", "Dossier client"};
 
-BoutonImage* bouton(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
-    auto* b = new BoutonImage(parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setGeometry(place);
-    b->setPicture(QPixmap::fromImage(image));
-    return b;
-}
-
-// A label sized to its caption, but no wider than the room left of its box at `boite`: its face
-// shrinks when the caption would run into the box.
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int left, int top,
-                  int boite) {
-    auto* label = new QLabel(texte, parent);
-    label->setObjectName(QString::fromLatin1(nom));
-    label->move(Twips::px(left), Twips::px(top));
-    label->adjustSize();
-    label->resize(std::min(label->width(), Twips::px(boite - left - 15)), label->height());
-    Polices::ajuste(label);
-    return label;
-}
+// The selector's picture buttons stand flat, without a bevel.
+constexpr auto kPlat = Controles::Relief::Plat;
 
 QLineEdit* zoneTexte(QWidget* parent, const char* nom, const QRect& place) {
     auto* edit = new QLineEdit(parent);
@@ -265,9 +248,11 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     Bandeau_->setObjectName(QStringLiteral("Bandeau"));
     Bandeau_->setGeometry(Twips::rect(60, 150, 3855, 315));
 
-    etiquette(Saisie_, "Label5", QStringLiteral("Client :"), 210, 135, 1155);
+    Controles::auTexte(Controles::etiquette(Saisie_, "Label5", QStringLiteral("Client :")), 210,
+                       135, 1155);
     Combo1_ = liste(Saisie_, "Combo1", Twips::rect(1155, 90, 2400, 315));
-    Label3_ = etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"), 210, 540, 1155);
+    Label3_ = Controles::etiquette(Saisie_, "Label3", QStringLiteral("Dossier :"));
+    Controles::auTexte(Label3_, 210, 540, 1155);
     Combo2_ = liste(Saisie_, "Combo2", Twips::rect(1155, 495, 2400, 315));
     Label3_->hide();
     Combo2_->hide();
@@ -275,26 +260,35 @@ void Selecteur::construitSelection(QWidget* vignette1) {
     connect(Combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
     identite_->hide();
-    etiquette(identite_, "Label6", QStringLiteral("Nom :"), 120, 130, 800);
+    Controles::auTexte(Controles::etiquette(identite_, "Label6", QStringLiteral("Nom :")), 120, 130,
+                       800);
     NOMtxt_ = zoneTexte(identite_, "NOMtxt", Twips::rect(800, 100, 2000, 315));
-    etiquette(identite_, "Label4", QStringLiteral("Prénom :"), 120, 535, 800);
+    Controles::auTexte(Controles::etiquette(identite_, "Label4", QStringLiteral("Prénom :")), 120,
+                       535, 800);
     PRENOMtxt_ = zoneTexte(identite_, "PRENOMtxt", Twips::rect(800, 505, 2000, 315));
-    connect(bouton(identite_, "SSCommand5", Twips::rect(3270, 120, 330, 330), Artwork::tick()),
+    connect(Controles::bouton(identite_, "SSCommand5", Twips::rect(3270, 120, 330, 330),
+                              Artwork::tick(), kPlat),
             &BoutonImage::clicked, this, [this] { AjouteClient(); });
-    connect(bouton(identite_, "SSCommand6", Twips::rect(3270, 480, 330, 330), Artwork::cross()),
+    connect(Controles::bouton(identite_, "SSCommand6", Twips::rect(3270, 480, 330, 330),
+                              Artwork::cross(), kPlat),
             &BoutonImage::clicked, this, [this] { AnnuleClient(); });
 
     NewDoss_->hide();
-    etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :"), 120, 150, 800);
+    Controles::auTexte(Controles::etiquette(NewDoss_, "Label7", QStringLiteral("Dossier :")), 120,
+                       150, 800);
     DOSStxt_ = zoneTexte(NewDoss_, "DOSStxt", Twips::rect(800, 120, 2000, 315));
-    connect(bouton(NewDoss_, "SSCommand1", Twips::rect(3000, 110, 330, 330), Artwork::tick()),
+    connect(Controles::bouton(NewDoss_, "SSCommand1", Twips::rect(3000, 110, 330, 330),
+                              Artwork::tick(), kPlat),
             &BoutonImage::clicked, this, [this] { NommeDossier(); });
-    connect(bouton(NewDoss_, "SSCommand2", Twips::rect(3400, 110, 330, 330), Artwork::cross()),
+    connect(Controles::bouton(NewDoss_, "SSCommand2", Twips::rect(3400, 110, 330, 330),
+                              Artwork::cross(), kPlat),
             &BoutonImage::clicked, this, [this] { AnnuleDossier(); });
 
-    connect(bouton(vignette1, "SSCommand3", Twips::rect(1400, 1500, 330, 330), Artwork::tick()),
+    connect(Controles::bouton(vignette1, "SSCommand3", Twips::rect(1400, 1500, 330, 330),
+                              Artwork::tick(), kPlat),
             &BoutonImage::clicked, this, [this] { ValideChoix(); });
-    connect(bouton(vignette1, "SSCommand4", Twips::rect(2500, 1500, 330, 330), Artwork::cross()),
+    connect(Controles::bouton(vignette1, "SSCommand4", Twips::rect(2500, 1500, 330, 330),
+                              Artwork::cross(), kPlat),
             &BoutonImage::clicked, this, [this] { AnnuleSelection(); });
 }
 
@@ -303,15 +297,16 @@ void Selecteur::construitErreur(QWidget* av01) {
     Erreur_->setObjectName(QStringLiteral("Erreur"));
     Erreur_->setGeometry(Twips::rect(600, 1695, 3075, 1305));
     Erreur_->hide();
-    Label2_ = new QLabel(kChoisirClient, Erreur_);
-    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_ = Controles::etiquette(Erreur_, "Label2", kChoisirClient);
     Label2_->setGeometry(Twips::rect(750, 180, 2000, 540));
     Label2_->setAlignment(Qt::AlignCenter);
     Label2_->setWordWrap(true);
     Label2_->setFont(policeErreur());
-    connect(bouton(Erreur_, "SSCommand8", Twips::rect(1470, 840, 330, 330), Artwork::tick()),
+    connect(Controles::bouton(Erreur_, "SSCommand8", Twips::rect(1470, 840, 330, 330),
+                              Artwork::tick(), kPlat),
             &BoutonImage::clicked, Erreur_, &QWidget::hide);
-    Lance0_ = bouton(Erreur_, "Lance(0)", Twips::rect(120, 120, 540, 540), QImage());
+    Lance0_ =
+        Controles::bouton(Erreur_, "Lance(0)", Twips::rect(120, 120, 540, 540), QPixmap(), kPlat);
     connect(Lance0_, &BoutonImage::clicked, this, [this] { Lance_Click(0); });
 }
 

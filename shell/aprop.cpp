@@ -5,6 +5,8 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
@@ -16,8 +18,6 @@
 namespace {
 
 const QString kNom = QStringLiteral("Varnotek");
-const QColor kBleuFonce = WinValues::colourFromNumber(0x800000);
-const QColor kGrisClair = WinValues::colourFromNumber(0xC0C0C0);
 
 // Every face of the box is bold. The faces are read first, whichever window came before: a face
 // asked for before they are read would be the desktop's stand-in.
@@ -25,12 +25,6 @@ QFont police(const char* nom, qreal points) {
     QFont f(QString::fromLatin1(nom));
     f.setPointSizeF(points);
     return Polices::gras(f);
-}
-
-void couleurTexte(QLabel* label, const QColor& couleur) {
-    QPalette shades = label->palette();
-    shades.setColor(QPalette::WindowText, couleur);
-    label->setPalette(shades);
 }
 
 } // namespace
@@ -51,38 +45,33 @@ void Aprop::construitControles() {
     Twips::place(SSPanel1_, 0, 0, 3720, 3500);
 
     const auto titre = [this](const char* nom, int gauche, int haut, const QColor& couleur) {
-        auto* label = new QLabel(kNom, SSPanel1_);
-        label->setObjectName(QString::fromLatin1(nom));
+        QLabel* label = Controles::etiquette(SSPanel1_, QString::fromLatin1(nom), kNom, couleur);
         label->setFont(police("MS Sans Serif", 13.5));
         label->setAlignment(Qt::AlignCenter);
-        couleurTexte(label, couleur);
         Twips::place(label, gauche, haut, 1755, 360);
         return label;
     };
     // The shadow first, so that the title is drawn over it.
-    Label2_ = titre("Label2", 265, 130, kGrisClair);
-    Label1_ = titre("Label1", 240, 105, kBleuFonce);
+    Label2_ = titre("Label2", 265, 130, Couleurs::kGrisClair);
+    Label1_ = titre("Label1", 240, 105, Couleurs::kBleuMarine);
 
-    Image2_ = new QLabel(SSPanel1_);
-    Image2_->setObjectName(QStringLiteral("Image2"));
+    Image2_ = Controles::etiquette(SSPanel1_, "Image2");
     Twips::place(Image2_, 180, 450, 3375, 1974);
     Image2_->setFrameShape(QFrame::Box);
     Image2_->setScaledContents(true);
     Image2_->setPixmap(QPixmap::fromImage(Artwork::aboutPicture()));
 
-    Image1_ = new QLabel(SSPanel1_);
-    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_ = Controles::etiquette(SSPanel1_, "Image1");
     Twips::place(Image1_, 240, 2480, 500, 500);
     Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1_->setPixmap(QPixmap::fromImage(Artwork::programImage(32)));
 
-    Etiquette1_ = new QLabel(QStringLiteral("Version 4.0"), SSPanel1_);
-    Etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    Etiquette1_ = Controles::etiquette(SSPanel1_, "Etiquette1", QStringLiteral("Version 4.0"),
+                                       Couleurs::kBleuMarine);
     Twips::place(Etiquette1_, 790, 2540, 2700, 375);
     Etiquette1_->setFont(police("Tahoma", 12));
     Etiquette1_->setAlignment(Qt::AlignCenter);
     Etiquette1_->setFrameShape(QFrame::Box);
-    couleurTexte(Etiquette1_, kBleuFonce);
 
     SSPanel2_ = new Panneau3D(SSPanel1_);
     SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
@@ -90,12 +79,8 @@ void Aprop::construitControles() {
     SSPanel2_->setBevelOuter(Panneau3D::Relief::Inset);
     SSPanel2_->setCaption(QStringLiteral("Auteur : l'équipe Varnotek"));
 
-    Commande1_ = new BoutonImage(SSPanel1_);
-    Commande1_->setObjectName(QStringLiteral("Commande1"));
-    Twips::place(Commande1_, 3360, 90, 270, 270);
-    Commande1_->setPicture(QPixmap::fromImage(Artwork::closePicture()));
-    Commande1_->setBevelWidth(1);
-    Commande1_->setRaised(true);
+    Commande1_ = Controles::bouton(SSPanel1_, "Commande1", Twips::rect(3360, 90, 270, 270),
+                                   Artwork::closePicture());
     Commande1_->setFocusPolicy(Qt::NoFocus);
     cadre_->fermePar(Commande1_, [this] { Commande1_Click(); });
 }

@@ -16,6 +16,7 @@
 #include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
+#include "widgets/controles.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
@@ -143,25 +144,21 @@ void Av01::construitControles() {
             [this](Qt::MouseButton button, const QPoint&) { Picture1_MouseDown(button); });
 
     for (int i = 1; i <= 4; ++i) {
-        auto* bouton = new BoutonImage(Picture1_);
-        bouton->setObjectName(QStringLiteral("Lance(%1)").arg(i));
-        bouton->setGeometry(Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche,
-                                        kHautBouton, kTailleBouton, kTailleBouton));
+        // At rest until the pointer comes over them.
+        auto* bouton =
+            Controles::bouton(Picture1_, QStringLiteral("Lance(%1)").arg(i),
+                              Twips::rect(kSurvols[static_cast<std::size_t>(i - 1)].gauche,
+                                          kHautBouton, kTailleBouton, kTailleBouton),
+                              QPixmap(), Controles::Relief::Plat);
         bouton->setFocusPolicy(Qt::NoFocus);
         connect(bouton, &BoutonImage::pointerOver, this, [this, i] { SurvolBouton(i); });
         connect(bouton, &BoutonImage::clicked, this, [this, i] { Lance_Click(i); });
         Lance_[static_cast<std::size_t>(i - 1)] = bouton;
     }
 
-    Label1_ = new QLabel(Picture1_);
-    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_ = Controles::bulle(Picture1_, "Label1");
     Label1_->setGeometry(Twips::rect(550, 975, 990, 225));
-    Label1_->setFrameShape(QFrame::Box);
-    Label1_->setAlignment(Qt::AlignCenter);
-    Peinture::fond(Label1_, QColor(255, 255, 192));
-    Label1_->setMouseTracking(true);
     Label1_->installEventFilter(this);
-    Label1_->hide();
 
     Picture2_ = picture("Picture2", Picture1_);
     Picture2_->setGeometry(Twips::rect(3450, 90, 195, 195));
@@ -172,9 +169,8 @@ void Av01::construitControles() {
     connect(Picture2_, &BoitePicture::mouseMoved, this, &Av01::MouseOut);
 
     // Outside the window's width: never seen, run from the popup menu.
-    SSCommand7_ = new BoutonImage(this);
-    SSCommand7_->setObjectName(QStringLiteral("SSCommand7"));
-    SSCommand7_->setGeometry(Twips::rect(5500, 200, 885, 705));
+    SSCommand7_ = Controles::bouton(this, "SSCommand7", Twips::rect(5500, 200, 885, 705), QPixmap(),
+                                    Controles::Relief::Plat);
     connect(SSCommand7_, &BoutonImage::clicked, this, &Av01::SSCommand7_Click);
 
     TrayIco_ = new TrayIcon(this);

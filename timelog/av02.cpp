@@ -9,6 +9,8 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
@@ -22,7 +24,7 @@ namespace {
 
 QColor couleurFond(const ShellModule& shell) {
     return WinValues::colourFromText(shell.parametres.CouleurFond)
-        .value_or(WinValues::colourFromNumber(15196135));
+        .value_or(WinValues::colourFromNumber(Artwork::kBackgroundNumber));
 }
 
 QPixmap image(const QImage& i, int width, int height) {
@@ -43,16 +45,14 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     setObjectName(NomsFenetres::av02);
     setWindowTitle(QStringLiteral("Varnotek"));
     auto* cadre = new CadreArrime(this, [this] { shell_.EntreeAv02(); });
-    Peinture::fond(this, WinValues::colourFromNumber(0xE0E0E0));
+    Peinture::fond(this, Couleurs::kGrisPale);
 
-    Picture1_ = new QLabel(this);
-    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_ = Controles::etiquette(this, "Picture1");
     Twips::place(Picture1_, 0, 0, 3720, 1275);
 
     cadre->boiteFermeture(Picture1_, 3450, 90, [this] { FermeChrono(); });
 
-    AffDate_ = new QLabel(Picture1_);
-    AffDate_->setObjectName(QStringLiteral("AffDate"));
+    AffDate_ = Controles::etiquette(Picture1_, "AffDate");
     Twips::place(AffDate_, 120, 120, 3285, 300);
     AffDate_->setFrameShape(QFrame::Box);
     AffDate_->setAlignment(Qt::AlignCenter);
@@ -68,8 +68,7 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     const std::array<int, 8> gauches = {90, 330, 570, 720, 960, 1200, 1350, 1590};
     std::size_t chiffre = 0;
     for (std::size_t i = 0; i < noms.size(); ++i) {
-        auto* place = new QLabel(SSPanel1_);
-        place->setObjectName(QString::fromLatin1(noms[i]));
+        QLabel* place = Controles::etiquette(SSPanel1_, QString::fromLatin1(noms[i]));
         const bool estSeparateur = noms[i][0] == 'p';
         Twips::place(place, gauches[i], 90, estSeparateur ? 135 : 225, 360);
         if (estSeparateur)
@@ -79,21 +78,15 @@ Av02::Av02(ShellModule& shell, QWidget* parent)
     }
 
     for (int d = 0; d < 10; ++d) {
-        auto* c = new QLabel(this);
-        c->setObjectName(QStringLiteral("Chiffre(%1)").arg(d));
+        QLabel* c = Controles::etiquette(this, QStringLiteral("Chiffre(%1)").arg(d));
         Twips::place(c, 0, 0, 225, 360);
         c->setPixmap(image(Artwork::digit(d), 225, 360));
         c->hide();
         Chiffre_[static_cast<std::size_t>(d)] = c;
     }
 
-    SSCommand2_ = new BoutonImage(Picture1_);
-    SSCommand2_->setObjectName(QStringLiteral("SSCommand2"));
-    Twips::place(SSCommand2_, 2100, 590, 1455, 435);
-    SSCommand2_->setPicture(QPixmap::fromImage(Artwork::tickWithWord(
-        QStringLiteral("VALIDER"), false, QSize(Twips::px(1455) - 4, Twips::px(435) - 4))));
-    SSCommand2_->setBevelWidth(1);
-    SSCommand2_->setRaised(true);
+    SSCommand2_ = Controles::boutonCoche(Picture1_, "SSCommand2", QStringLiteral("VALIDER"),
+                                         Twips::rect(2100, 590, 1455, 435));
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av02::EnregistreTemps);
 
     Timer1_ = new QTimer(this);

@@ -13,6 +13,8 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
@@ -76,13 +78,10 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
     ico0->hide();
     Ico_.push_back(ico0);
 
-    auto* titre0 = new QLabel(QStringLiteral(" Choix "), Fond_);
-    titre0->setObjectName(QStringLiteral("Titre(0)"));
+    auto* titre0 =
+        Controles::etiquette(Fond_, "Titre(0)", QStringLiteral(" Choix "), Couleurs::kBleuFonce);
     QFont police = Polices::tahoma(12); // 9 points
     titre0->setFont(police);
-    QPalette palette = titre0->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    titre0->setPalette(palette);
     titre0->setAlignment(Qt::AlignCenter);
     // In some faces an accent on a capital rises above the ascent, or the tail of a g or a p
     // reaches below the descent: a label sized to its caption alone would cut them off.
@@ -98,14 +97,12 @@ Av04::Av04(ShellModule& shell, QWidget* parent)
     // A pixel more each side: the smoothed edge of a glyph reaches past its outline.
     titre0->setContentsMargins(0, dessus + 1, 0, dessous + 1);
     titre0->setCursor(Artwork::pointer());
-    titre0->move(Twips::px(1140), Twips::px(300));
-    titre0->adjustSize();
+    Controles::auTexte(titre0, 1140, 300);
     titre0->hide();
     Titre_.push_back(titre0);
 
-    SSCommand10_ = new BoutonImage(Fond_);
-    SSCommand10_->setObjectName(QStringLiteral("SSCommand10"));
-    Twips::place(SSCommand10_, 5000, 0, 885, 705);
+    SSCommand10_ = Controles::bouton(Fond_, "SSCommand10", Twips::rect(5000, 0, 885, 705),
+                                     QPixmap(), Controles::Relief::Plat);
     connect(SSCommand10_, &BoutonImage::clicked, this, &Av04::OuvreConstructionMenus);
 
     defilement_->setWidget(Fond_);
@@ -148,8 +145,7 @@ void Av04::Init() {
         ico->show();
         Ico_.push_back(ico);
 
-        auto* titre = new QLabel(Fond_);
-        titre->setObjectName(QStringLiteral("Titre(%1)").arg(j));
+        QLabel* titre = Controles::etiquette(Fond_, QStringLiteral("Titre(%1)").arg(j));
         titre->setFont(Titre_[0]->font());
         titre->setPalette(Titre_[0]->palette());
         titre->setAlignment(Qt::AlignCenter);

@@ -13,6 +13,8 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
@@ -31,29 +33,6 @@
 namespace {
 const QString kNouveau = QStringLiteral("<Nouveau>");
 constexpr int kMaxOutils = 99;
-
-// A maroon label in the window's face.
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut) {
-    auto* label = new QLabel(texte, parent);
-    label->setObjectName(QLatin1String(nom));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    label->setPalette(palette);
-    label->move(Twips::px(gauche), Twips::px(haut));
-    label->adjustSize();
-    return label;
-}
-
-BoutonImage* bouton(QWidget* parent, const char* nom, const QImage& image, int gauche, int haut,
-                    int largeur, int hauteur) {
-    auto* b = new BoutonImage(parent);
-    b->setObjectName(QLatin1String(nom));
-    Twips::place(b, gauche, haut, largeur, hauteur);
-    b->setPicture(QPixmap::fromImage(image));
-    b->setBevelWidth(1);
-    b->setRaised(true);
-    return b;
-}
 } // namespace
 
 Av05::Av05(ShellModule& shell, QWidget* parent)
@@ -80,9 +59,10 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
 
     cadre->boiteFermeture(Fond_, 3450, 60, [this] { FermeConstruction(); });
 
-    Label1_ = etiquette(Fond_, "Label1", QStringLiteral("Menu :"), 420, 510);
+    Label1_ =
+        Controles::etiquette(Fond_, "Label1", QStringLiteral("Menu :"), Couleurs::kRougeFonce);
     Label1_->setFont(Polices::gras(Polices::tahoma(13))); // 9.75 points
-    Label1_->adjustSize();
+    Controles::auTexte(Label1_, 420, 510);
 
     Combo1_ = new QComboBox(Fond_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -98,38 +78,44 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Twips::place(Champs_, 150, 930, 3435, 2895);
     Champs_->hide();
 
-    auto* label2 = etiquette(Champs_, "Label2", QStringLiteral("Icône"), 160, 150);
+    auto* label2 =
+        Controles::etiquette(Champs_, "Label2", QStringLiteral("Icône"), Couleurs::kRougeFonce);
+    Controles::auTexte(label2, 160, 150);
     label2->setAlignment(Qt::AlignCenter);
     PicIco_ = new BoitePicture(Champs_);
     PicIco_->setObjectName(QStringLiteral("PicIco"));
     Twips::place(PicIco_, 160, 410, 480, 480);
     PicIco_->setScaledContents(true);
-    Peinture::fond(PicIco_, QColor(224, 224, 224), {QPalette::Window, QPalette::Button});
+    Peinture::fond(PicIco_, Couleurs::kGrisPale, {QPalette::Window, QPalette::Button});
     PicIco_->setCursor(Artwork::pointer());
     connect(PicIco_, &BoitePicture::clicked, this, &Av05::RechercheIcone);
 
-    etiquette(Champs_, "Label3", QStringLiteral("Titre :"), 1000, 260);
+    Controles::auTexte(
+        Controles::etiquette(Champs_, "Label3", QStringLiteral("Titre :"), Couleurs::kRougeFonce),
+        1000, 260);
     Text2_ = new QLineEdit(Champs_);
     Text2_->setObjectName(QStringLiteral("Text2"));
     Twips::place(Text2_, 930, 530, 2265, 285);
     SelectionTexte::surPriseDeFocus(Text2_, shell_.etatFiche.ChampActif);
 
-    etiquette(Champs_, "Label4", QStringLiteral("Type :"), 180, 1080);
+    Controles::auTexte(
+        Controles::etiquette(Champs_, "Label4", QStringLiteral("Type :"), Couleurs::kRougeFonce),
+        180, 1080);
     const std::array<QString, 2> types = {QStringLiteral("Programme"), QStringLiteral("Site Web")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(types[static_cast<std::size_t>(i)], Champs_);
         option->setObjectName(QStringLiteral("Qtype(%1)").arg(i));
         Twips::place(option, i == 0 ? 870 : 2100, 1060, 1155, 255);
-        QPalette palette = option->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        option->setPalette(palette);
+        Peinture::texte(option, QColor(0, 0, 255));
         // The caption must fit the drawn width, whatever face stands in for the drawing's.
         Polices::ajuste(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { Qtype_Click(i); });
         Qtype_[static_cast<std::size_t>(i)] = option;
     }
 
-    Label6_ = etiquette(Champs_, "Label6", QStringLiteral("Programme lancé :"), 60, 1400);
+    Label6_ = Controles::etiquette(Champs_, "Label6", QStringLiteral("Programme lancé :"),
+                                   Couleurs::kRougeFonce);
+    Controles::auTexte(Label6_, 60, 1400);
     Label6_->resize(Twips::px(3300), Label6_->height());
     Text3_ = new QPlainTextEdit(Champs_);
     Text3_->setObjectName(QStringLiteral("Text3"));
@@ -137,22 +123,21 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3_->setTabChangesFocus(true);
     Twips::place(Text3_, 60, 1670, 3045, 600);
-    QPalette palette3 = Text3_->palette();
-    palette3.setColor(QPalette::Text, QColor(0, 0, 192));
-    Text3_->setPalette(palette3);
+    Peinture::texte(Text3_, Couleurs::kBleuFonce, {QPalette::Text});
     SelectionTexte::surPriseDeFocus(Text3_, shell_.etatFiche.ChampActif);
 
-    SSCommand7_ = bouton(Champs_, "SSCommand7", Artwork::browse(), 3120, 1670, 270, 300);
+    SSCommand7_ = Controles::bouton(Champs_, "SSCommand7", Twips::rect(3120, 1670, 270, 300),
+                                    Artwork::browse());
     connect(SSCommand7_, &BoutonImage::clicked, this, &Av05::RechercheProgramme);
-    SSCommand3_ = bouton(Champs_, "SSCommand3", Artwork::tick(), 1050, 2400, 330, 330);
+    SSCommand3_ = Controles::bouton(Champs_, "SSCommand3", Twips::rect(1050, 2400, 330, 330),
+                                    Artwork::tick());
     connect(SSCommand3_, &BoutonImage::clicked, this, &Av05::ValideMenu);
-    SSCommand4_ = bouton(Champs_, "SSCommand4", Artwork::cross(), 2145, 2400, 330, 330);
+    SSCommand4_ = Controles::bouton(Champs_, "SSCommand4", Twips::rect(2145, 2400, 330, 330),
+                                    Artwork::cross());
     connect(SSCommand4_, &BoutonImage::clicked, this, &Av05::AnnuleMenu);
 
-    SSCommand2_ = bouton(Fond_, "SSCommand2",
-                         Artwork::tickWithWord(QStringLiteral("Enregistrer"), false,
-                                               QSize(Twips::px(1920) - 4, Twips::px(435) - 4)),
-                         960, 3930, 1920, 435);
+    SSCommand2_ = Controles::boutonCoche(Fond_, "SSCommand2", QStringLiteral("Enregistrer"),
+                                         Twips::rect(960, 3930, 1920, 435));
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av05::EnregistreMenus);
     SSCommand2_->hide();
 
@@ -161,8 +146,7 @@ Av05::Av05(ShellModule& shell, QWidget* parent)
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->move(Twips::px(120), Twips::px(4700));
 
-    Sac_ = new QLabel(this);
-    Sac_->setObjectName(QStringLiteral("Sac"));
+    Sac_ = Controles::etiquette(this, "Sac");
     Sac_->setPixmap(Artwork::programIcon().pixmap(32));
     Sac_->hide();
 

@@ -4,6 +4,7 @@
 #include "tools/imagesnavigateur.h"
 #include "tools/vueweb.h"
 #include "widgets/boutonimage.h"
+#include "widgets/controles.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/placecadre.h"
@@ -34,12 +35,9 @@ Av97::Av97(std::unique_ptr<NavigateurHote> hote, QWidget* parent)
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
     const std::array<int, 6> gauches = {50, 600, 1150, 1700, 2250, 2800};
     for (int i = 0; i < 6; ++i) {
-        auto* b = new BoutonImage(SSPanel1_);
-        b->setObjectName(QStringLiteral("Bouton(%1)").arg(i));
-        Twips::place(b, gauches[static_cast<std::size_t>(i)], 60, 540, 540);
-        b->setPicture(QPixmap::fromImage(ImagesNavigateur::bouton(i, Twips::px(540) - 8)));
-        b->setBevelWidth(1);
-        b->setRaised(true);
+        auto* b = Controles::bouton(SSPanel1_, QStringLiteral("Bouton(%1)").arg(i),
+                                    Twips::rect(gauches[static_cast<std::size_t>(i)], 60, 540, 540),
+                                    ImagesNavigateur::bouton(i, Twips::px(540) - 8));
         connect(b, &BoutonImage::clicked, this, [this, i] { BarreNavigation(i); });
         Bouton_[static_cast<std::size_t>(i)] = b;
     }

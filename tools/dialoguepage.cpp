@@ -1,5 +1,6 @@
 #include "tools/dialoguepage.h"
 
+#include "widgets/controles.h"
 #include "widgets/twips.h"
 
 #include <QDialogButtonBox>
@@ -23,8 +24,7 @@ DialoguePage::DialoguePage(Genre genre, const QString& texte, const QString& pro
     auto* disposition = new QVBoxLayout(this);
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* message = new QLabel(this);
-    message->setObjectName(QStringLiteral("message"));
+    QLabel* message = Controles::etiquette(this, "message");
     message->setTextFormat(Qt::PlainText);
     message->setText(texte);
     message->setWordWrap(true);

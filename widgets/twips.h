@@ -3,6 +3,7 @@
 #include "platform/winvalues.h"
 
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 // The windows are laid out in twips, as they were drawn; these turn twips into the pixels that
@@ -11,6 +12,10 @@ namespace Twips {
 
 inline int px(int twips) {
     return WinValues::twipsToPixels(twips);
+}
+
+inline QSize size(int width, int height) {
+    return QSize(px(width), px(height));
 }
 
 inline QRect rect(int left, int top, int width, int height) {
