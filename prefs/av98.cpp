@@ -14,6 +14,7 @@
 #include "widgets/boitepicture.h"
 #include "widgets/boutonimage.h"
 #include "widgets/cadrearrime.h"
+#include "widgets/controles.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
@@ -101,7 +102,8 @@ void Av98::construitCadre() {
     outils_ = new OngletOutils(module_, decalage, pages[3], this);
 
     SSCommand2_ =
-        boutonImage(SSPanel2_, "SSCommand2", face(QStringLiteral("ENREGISTRER"), false, 1920, 435));
+        Controles::bouton(SSPanel2_, "SSCommand2", QRect(),
+                          Controles::coche(QStringLiteral("ENREGISTRER"), Twips::size(1920, 435)));
     Twips::place(SSCommand2_, 900, 5700, 1920, 435);
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av98::EnregistreParametres);
 }

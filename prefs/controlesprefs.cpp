@@ -4,49 +4,21 @@
 #include "platform/profilestore.h"
 #include "shell/shellmodule.h"
 #include "shell/valeurtroplongue.h"
-#include "widgets/artwork.h"
-#include "widgets/boutonimage.h"
+#include "widgets/couleurs.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
-#include "widgets/twips.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace ControlesPrefs {
 
-namespace {
-
-const QColor kRougeFonce(128, 0, 0);
-
-} // namespace
-
 const QString kTitre = QStringLiteral("Paramètres de fonctionnement");
-const QColor kBleuFonce(0, 0, 192);
 
 void couleurTexte(QWidget* widget, const QColor& couleur) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, couleur);
-    palette.setColor(QPalette::Text, couleur);
-    palette.setColor(QPalette::ButtonText, couleur);
-    widget->setPalette(palette);
-}
-
-QPixmap face(const QString& mot, bool rouge, int largeur, int hauteur) {
-    return QPixmap::fromImage(
-        Artwork::tickWithWord(mot, rouge, QSize(Twips::px(largeur) - 4, Twips::px(hauteur) - 4)));
-}
-
-BoutonImage* boutonImage(QWidget* parent, const char* nom, const QPixmap& image) {
-    auto* bouton = new BoutonImage(parent);
-    bouton->setObjectName(QString::fromUtf8(nom));
-    bouton->setPicture(image);
-    bouton->setBevelWidth(1);
-    bouton->setRaised(true);
-    return bouton;
+    Peinture::texte(widget, couleur, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 QPlainTextEdit* boiteMultiligne(QWidget* parent, const char* nom) {
@@ -56,7 +28,7 @@ QPlainTextEdit* boiteMultiligne(QWidget* parent, const char* nom) {
     boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boite->setTabChangesFocus(true);
-    couleurTexte(boite, kBleuFonce);
+    couleurTexte(boite, Couleurs::kBleuFonce);
     return boite;
 }
 
@@ -66,19 +38,12 @@ QLineEdit* boiteTexte(QWidget* parent, const char* nom) {
     return boite;
 }
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte) {
-    auto* label = new QLabel(texte, parent);
-    label->setObjectName(QString::fromUtf8(nom));
-    couleurTexte(label, kRougeFonce);
-    return label;
-}
-
 Paire paire(QWidget* parent, const char* nom, const QString& oui, const QString& non) {
     Paire options{};
     for (int k = 0; k < 2; ++k) {
         auto* option = new QRadioButton(k == 0 ? oui : non, parent);
         option->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(nom)).arg(k));
-        couleurTexte(option, kBleuFonce);
+        couleurTexte(option, Couleurs::kBleuFonce);
         options[static_cast<std::size_t>(k)] = option;
     }
     return options;

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 
 #include <array>
 
-class BoutonImage;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -22,15 +19,11 @@ namespace ControlesPrefs {
 using Paire = std::array<QRadioButton*, 2>;
 
 extern const QString kTitre;
-extern const QColor kBleuFonce;
 
+// What the user types and chooses here takes its colour in every role a control may write it in.
 void couleurTexte(QWidget* widget, const QColor& couleur);
-// A picture button's face: a tick (green, or red) and a word.
-QPixmap face(const QString& mot, bool rouge, int largeur, int hauteur);
-BoutonImage* boutonImage(QWidget* parent, const char* nom, const QPixmap& image);
 QPlainTextEdit* boiteMultiligne(QWidget* parent, const char* nom);
 QLineEdit* boiteTexte(QWidget* parent, const char* nom);
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte);
 Paire paire(QWidget* parent, const char* nom, const QString& oui, const QString& non);
 void choisit(const Paire& options, int k);
 // A frame and its pair of options take a background colour.

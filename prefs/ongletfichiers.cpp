@@ -6,6 +6,8 @@
 #include "shell/shellmodule.h"
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/panneau3d.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -45,7 +47,8 @@ void OngletFichiers::construitFichiers(QWidget* page) {
     ParmExt_->setObjectName(QStringLiteral("ParmExt"));
     placeDansOnglet(ParmExt_, 60, 810, 3405, 2940);
 
-    etiquette(ParmExt_, "Label10(0)", QStringLiteral("Extension :"))
+    Controles::etiquette(ParmExt_, "Label10(0)", QStringLiteral("Extension :"),
+                         Couleurs::kRougeFonce)
         ->setGeometry(Twips::rect(50, 30, 1200, 285));
     Combo1_ = new QComboBox(ParmExt_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -53,7 +56,7 @@ void OngletFichiers::construitFichiers(QWidget* page) {
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     Combo1_->setGeometry(Twips::rect(50, 330, 1200, 315));
     Combo1_->setFont(Polices::gras(Combo1_->font()));
-    couleurTexte(Combo1_, kBleuFonce);
+    couleurTexte(Combo1_, Couleurs::kBleuFonce);
     connect(Combo1_, &QComboBox::activated, this, &OngletFichiers::SelectExtension);
 
     Frame1_ = new QGroupBox(QStringLiteral("Création possible : "), ParmExt_);
@@ -69,21 +72,23 @@ void OngletFichiers::construitFichiers(QWidget* page) {
         });
     }
 
-    etiquette(ParmExt_, "Label1", QStringLiteral("Type de document :"))
+    Controles::etiquette(ParmExt_, "Label1", QStringLiteral("Type de document :"),
+                         Couleurs::kRougeFonce)
         ->setGeometry(Twips::rect(50, 825, 3000, 285));
     Text1_ = boiteTexte(ParmExt_, "Text1");
     Text1_->setGeometry(Twips::rect(50, 1125, 3165, 315));
     connect(Text1_, &QLineEdit::textChanged, this,
             [this](const QString& texte) { Fichier_Change(texte, TypeOrig_); });
 
-    etiquette(ParmExt_, "Label2", QStringLiteral("Programme associé :"))
+    Controles::etiquette(ParmExt_, "Label2", QStringLiteral("Programme associé :"),
+                         Couleurs::kRougeFonce)
         ->setGeometry(Twips::rect(50, 1635, 3000, 285));
     Text2_ = boiteMultiligne(ParmExt_, "Text2");
     Text2_->setGeometry(Twips::rect(50, 1935, 3045, 600));
     connect(Text2_, &QPlainTextEdit::textChanged, this,
             [this] { Fichier_Change(Text2_->toPlainText(), ProgOrig_); });
 
-    ChercheProg_ = boutonImage(ParmExt_, "ChercheProg", QPixmap::fromImage(Artwork::browse()));
+    ChercheProg_ = Controles::bouton(ParmExt_, "ChercheProg", QRect(), Artwork::browse());
     ChercheProg_->setGeometry(Twips::rect(3125, 1950, 270, 300));
     connect(ChercheProg_, &BoutonImage::clicked, this, &OngletFichiers::ChercheProg_Click);
 
@@ -91,20 +96,22 @@ void OngletFichiers::construitFichiers(QWidget* page) {
     NewExt_->setObjectName(QStringLiteral("NewExt"));
     placeDansOnglet(NewExt_, 105, 840, 3300, 1410);
     NewExt_->hide();
-    etiquette(NewExt_, "Label10(1)", QStringLiteral("Nouvelle extension :"))
+    Controles::etiquette(NewExt_, "Label10(1)", QStringLiteral("Nouvelle extension :"),
+                         Couleurs::kRougeFonce)
         ->setGeometry(Twips::rect(90, 300, 3000, 285));
     EXTtxt_ = boiteTexte(NewExt_, "EXTtxt");
     EXTtxt_->setGeometry(Twips::rect(90, 640, 2000, 315));
     connect(EXTtxt_, &QLineEdit::returnPressed, this, &OngletFichiers::SSCommand4_Click);
-    SSCommand4_ = boutonImage(NewExt_, "SSCommand4", QPixmap::fromImage(Artwork::tick()));
+    SSCommand4_ = Controles::bouton(NewExt_, "SSCommand4", QRect(), Artwork::tick());
     SSCommand4_->setGeometry(Twips::rect(2300, 630, 400, 330));
     connect(SSCommand4_, &BoutonImage::clicked, this, &OngletFichiers::SSCommand4_Click);
-    SSCommand3_ = boutonImage(NewExt_, "SSCommand3", QPixmap::fromImage(Artwork::cross()));
+    SSCommand3_ = Controles::bouton(NewExt_, "SSCommand3", QRect(), Artwork::cross());
     SSCommand3_->setGeometry(Twips::rect(2800, 630, 400, 330));
     connect(SSCommand3_, &BoutonImage::clicked, this, &OngletFichiers::SSCommand3_Click);
 
     SSCommand1_ =
-        boutonImage(page, "SSCommand1", face(QStringLiteral("VALIDER"), false, 1455, 435));
+        Controles::bouton(page, "SSCommand1", QRect(),
+                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
     placeDansOnglet(SSCommand1_, 1050, 3985, 1455, 435);
     SSCommand1_->hide();
     connect(SSCommand1_, &BoutonImage::clicked, this, &OngletFichiers::ValideExtension);
@@ -140,8 +147,9 @@ void OngletFichiers::SelectExtension(int index) {
 
 void OngletFichiers::montreBoutonExtension(bool suppression) {
     suppression_ = suppression;
-    SSCommand1_->setPicture(suppression ? face(QStringLiteral("Supprimer"), true, 1455, 435)
-                                        : face(QStringLiteral("VALIDER"), false, 1455, 435));
+    SSCommand1_->setPicture(
+        suppression ? Controles::coche(QStringLiteral("Supprimer"), Twips::size(1455, 435), true)
+                    : Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
     SSCommand1_->show();
 }
 

@@ -9,6 +9,8 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/case3d.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/twips.h"
@@ -25,7 +27,7 @@ using namespace ControlesPrefs;
 
 namespace {
 
-constexpr unsigned kCouleurDefaut = 15196135;
+constexpr unsigned kCouleurDefaut = Artwork::kBackgroundNumber;
 
 // The General tab's frames keep the colour they were drawn in whatever the background colour,
 // so that their dark captions and options stay readable on a dark one: the repaint leaves them.
@@ -104,7 +106,7 @@ void OngletGeneral::construitGeneral(QWidget* page) {
         cadre->setObjectName(QString::fromUtf8(c.cadre));
         placeDansOnglet(cadre, 100, c.haut, 3300, 400);
         couleurCadre(cadre);
-        etiquette(cadre, c.label, QString::fromUtf8(c.texte))
+        Controles::etiquette(cadre, c.label, QString::fromUtf8(c.texte), Couleurs::kRougeFonce)
             ->setGeometry(Twips::rect(20, 135, 1560, 240));
         *c.paire = paire(cadre, c.options, QStringLiteral("Oui"), QStringLiteral("Non"));
         for (int k = 0; k < 2; ++k) {
@@ -117,15 +119,17 @@ void OngletGeneral::construitGeneral(QWidget* page) {
         }
     }
 
-    placeDansOnglet(etiquette(page, "Label17", QStringLiteral("Vitesse affichage :")), 120, 1500,
-                    1560, 285);
+    placeDansOnglet(Controles::etiquette(page, "Label17", QStringLiteral("Vitesse affichage :"),
+                                         Couleurs::kRougeFonce),
+                    120, 1500, 1560, 285);
     Text10_ = boiteTexte(page, "Text10");
     Text10_->setAlignment(Qt::AlignRight);
     placeDansOnglet(Text10_, 1695, 1500, 1005, 285);
     connect(Text10_, &QLineEdit::textChanged, this, [this] { SSCommand6_->show(); });
 
-    placeDansOnglet(etiquette(page, "Label14", QStringLiteral("Couleur de fond :")), 120, 1830,
-                    1560, 285);
+    placeDansOnglet(Controles::etiquette(page, "Label14", QStringLiteral("Couleur de fond :"),
+                                         Couleurs::kRougeFonce),
+                    120, 1830, 1560, 285);
     CoulFond_ = new Panneau3D(page);
     CoulFond_->setObjectName(QStringLiteral("CoulFond"));
     CoulFond_->setBevelOuter(Panneau3D::Relief::Inset);
@@ -133,11 +137,8 @@ void OngletGeneral::construitGeneral(QWidget* page) {
     placeDansOnglet(CoulFond_, 1695, 1815, 1005, 300);
     CoulFond_->installEventFilter(this);
 
-    SSCommand11_ = new BoutonImage(page);
-    SSCommand11_->setObjectName(QStringLiteral("SSCommand11"));
+    SSCommand11_ = Controles::bouton(page, QStringLiteral("SSCommand11"), QRect(), QPixmap());
     SSCommand11_->setText(QStringLiteral("Défaut"));
-    SSCommand11_->setBevelWidth(1);
-    SSCommand11_->setRaised(true);
     placeDansOnglet(SSCommand11_, 2790, 1830, 650, 255);
     connect(SSCommand11_, &BoutonImage::clicked, this, [this] {
         CoulFond_->setBackgroundColour(WinValues::colourFromNumber(kCouleurDefaut));
@@ -148,7 +149,7 @@ void OngletGeneral::construitGeneral(QWidget* page) {
     frame6->setObjectName(QStringLiteral("Frame6"));
     placeDansOnglet(frame6, 100, 2130, 3300, 800);
     couleurCadre(frame6);
-    etiquette(frame6, "Label3", QStringLiteral("Habillage :"))
+    Controles::etiquette(frame6, "Label3", QStringLiteral("Habillage :"), Couleurs::kRougeFonce)
         ->setGeometry(Twips::rect(20, 100, 1500, 240));
     Combo2_ = new QComboBox(frame6);
     Combo2_->setObjectName(QStringLiteral("Combo2"));
@@ -190,7 +191,8 @@ void OngletGeneral::construitGeneral(QWidget* page) {
     connect(Text3_, &QLineEdit::textChanged, this, &OngletGeneral::Text3_Change);
 
     SSCommand6_ =
-        boutonImage(page, "SSCommand6", face(QStringLiteral("VALIDER"), false, 1455, 435));
+        Controles::bouton(page, "SSCommand6", QRect(),
+                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
     placeDansOnglet(SSCommand6_, 1050, 4200, 1455, 435);
     SSCommand6_->hide();
     connect(SSCommand6_, &BoutonImage::clicked, this, &OngletGeneral::ValideGeneral);

@@ -4,6 +4,8 @@
 #include "platform/profilestore.h"
 #include "shell/shellmodule.h"
 #include "widgets/boutonimage.h"
+#include "widgets/controles.h"
+#include "widgets/couleurs.h"
 #include "widgets/twips.h"
 
 #include <QGroupBox>
@@ -44,23 +46,29 @@ void OngletOutils::construitOutils(QWidget* page) {
         });
     }
 
-    placeDansOnglet(etiquette(page, "Label13", QStringLiteral("Taille icônes :")), 120, 1260, 1150,
-                    285);
+    placeDansOnglet(Controles::etiquette(page, "Label13", QStringLiteral("Taille icônes :"),
+                                         Couleurs::kRougeFonce),
+                    120, 1260, 1150, 285);
     Text9_ = boiteTexte(page, "Text9");
     Text9_->setAlignment(Qt::AlignRight);
     placeDansOnglet(Text9_, 1300, 1230, 1400, 285);
-    placeDansOnglet(etiquette(page, "Label12", QStringLiteral("(pixels)")), 2800, 1260, 600, 285);
+    placeDansOnglet(
+        Controles::etiquette(page, "Label12", QStringLiteral("(pixels)"), Couleurs::kRougeFonce),
+        2800, 1260, 600, 285);
     connect(Text9_, &QLineEdit::textChanged, this, &OngletOutils::Text9_Change);
 
-    placeDansOnglet(etiquette(page, "Label11", QStringLiteral("Moteur de recherche Web :")), 120,
-                    1710, 3000, 285);
+    placeDansOnglet(Controles::etiquette(page, "Label11",
+                                         QStringLiteral("Moteur de recherche Web :"),
+                                         Couleurs::kRougeFonce),
+                    120, 1710, 3000, 285);
     Text8_ = boiteTexte(page, "Text8");
-    couleurTexte(Text8_, kBleuFonce);
+    couleurTexte(Text8_, Couleurs::kBleuFonce);
     placeDansOnglet(Text8_, 120, 2010, 3245, 315);
     connect(Text8_, &QLineEdit::textChanged, this, &OngletOutils::Text8_Change);
 
     SSCommand10_ =
-        boutonImage(page, "SSCommand10", face(QStringLiteral("VALIDER"), false, 1455, 435));
+        Controles::bouton(page, "SSCommand10", QRect(),
+                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
     placeDansOnglet(SSCommand10_, 1050, 3985, 1455, 435);
     SSCommand10_->hide();
     connect(SSCommand10_, &BoutonImage::clicked, this, &OngletOutils::ValideOutils);
