@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "hoteessai.h"
 #include "platform/textfile.h"
 #include "shell/raccourci.h"
 
@@ -7,58 +7,58 @@
 
 namespace {
 
-QString raccourci(const ShellFixture& f) {
-    return f.env.file("autostart/Varnotek.desktop");
+QString raccourci(const HoteEssai& h) {
+    return h.env.file("autostart/Varnotek.desktop");
 }
 
-void demarrage(const ShellFixture& f, const char* valeur) {
-    ASSERT_TRUE(TextFile::writeLines(f.module->settingsPath(),
+void demarrage(const HoteEssai& h, const char* valeur) {
+    ASSERT_TRUE(TextFile::writeLines(h.cheminParametres(),
                                      {"[General]", QStringLiteral("Demarrage=") + valeur}));
 }
 
 TEST(Raccourci, OnAndMissingWritesTheDesktopEntry) {
-    ShellFixture f;
-    demarrage(f, "Oui");
-    f.module->LitParametres();
-    const auto bytes = TextFile::read(raccourci(f));
+    HoteEssai h;
+    demarrage(h, "Oui");
+    h.charge();
+    const auto bytes = TextFile::read(raccourci(h));
     ASSERT_TRUE(bytes);
-    const QString program = f.module->programFile("varnotek");
+    const QString program = h.fichierProgramme("varnotek");
     EXPECT_EQ(*bytes, "[Desktop Entry]\r\nType=Application\r\nName=Varnotek\r\nExec=\"" + program +
                           "\"\r\n");
 }
 
 TEST(Raccourci, OnAndPresentIsLeftUntouched) {
-    ShellFixture f;
-    demarrage(f, "oui");
-    f.env.makeFolder("autostart");
-    ASSERT_TRUE(TextFile::writeLines(raccourci(f), {"n'importe quoi"}));
-    f.module->LitParametres();
-    EXPECT_EQ(*TextFile::read(raccourci(f)), "n'importe quoi\r\n");
+    HoteEssai h;
+    demarrage(h, "oui");
+    h.env.makeFolder("autostart");
+    ASSERT_TRUE(TextFile::writeLines(raccourci(h), {"n'importe quoi"}));
+    h.charge();
+    EXPECT_EQ(*TextFile::read(raccourci(h)), "n'importe quoi\r\n");
 }
 
 TEST(Raccourci, OffDeletesItAtEveryLoad) {
-    ShellFixture f;
-    demarrage(f, "Non");
-    f.env.makeFolder("autostart");
-    ASSERT_TRUE(TextFile::writeLines(raccourci(f), {"[Desktop Entry]"}));
-    f.module->LitParametres();
-    EXPECT_FALSE(QFile::exists(raccourci(f)));
-    f.module->LitParametres(); // nothing left to delete: silent
-    EXPECT_FALSE(QFile::exists(raccourci(f)));
+    HoteEssai h;
+    demarrage(h, "Non");
+    h.env.makeFolder("autostart");
+    ASSERT_TRUE(TextFile::writeLines(raccourci(h), {"[Desktop Entry]"}));
+    h.charge();
+    EXPECT_FALSE(QFile::exists(raccourci(h)));
+    h.charge(); // nothing left to delete: silent
+    EXPECT_FALSE(QFile::exists(raccourci(h)));
 }
 
 TEST(Raccourci, UnusableAutostartFolderIsSilent) {
-    ShellFixture f;
-    demarrage(f, "Oui");
-    ASSERT_TRUE(TextFile::writeLines(f.env.file("fichier"), {"x"}));
-    f.registry.set(RegistryPaths::kStartup, f.env.file("fichier/autostart"));
-    f.module->LitParametres();
-    EXPECT_EQ(f.module->parametres.VitesseAffichage, 10); // the load went on
-    f.registry.remove(RegistryPaths::kStartup);
-    f.module->LitParametres();
-    demarrage(f, "Non");
-    f.module->LitParametres();
-    EXPECT_FALSE(QFile::exists(f.env.file("fichier/autostart/Varnotek.desktop")));
+    HoteEssai h;
+    demarrage(h, "Oui");
+    ASSERT_TRUE(TextFile::writeLines(h.env.file("fichier"), {"x"}));
+    h.registre.set(RegistryPaths::kStartup, h.env.file("fichier/autostart"));
+    h.charge();
+    EXPECT_EQ(h.params.VitesseAffichage, 10); // the load went on
+    h.registre.remove(RegistryPaths::kStartup);
+    h.charge();
+    demarrage(h, "Non");
+    h.charge();
+    EXPECT_FALSE(QFile::exists(h.env.file("fichier/autostart/Varnotek.desktop")));
 }
 
 TEST(Raccourci, ExecQuotesAsDesktopEntriesDo) {
