@@ -10,8 +10,6 @@
 #include "widgets/artwork.h"
 #include "widgets/boutonimage.h"
 #include "widgets/controles.h"
-#include "widgets/couleurs.h"
-#include "widgets/twips.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -102,29 +100,21 @@ bool OngletDossiers::refuseSiPasUnNom(const QString& valeur, const QString& cham
 }
 
 void OngletDossiers::construitDossiers(QWidget* page) {
-    placeDansOnglet(Controles::etiquette(page, "Label6", QStringLiteral("Répertoire documents :"),
-                                         Couleurs::kRougeFonce),
-                    110, 410, 3000, 285);
+    legende(page, "Label6", QStringLiteral("Répertoire documents :"), 110, 410, 3000, 285);
     Text4_ = boiteMultiligne(page, "Text4");
     placeDansOnglet(Text4_, 110, 680, 3045, 600);
     SSCommand7_ = Controles::bouton(page, "SSCommand7", QRect(), Artwork::browse());
     placeDansOnglet(SSCommand7_, 3165, 725, 270, 300);
     connect(SSCommand7_, &BoutonImage::clicked, this, &OngletDossiers::ChoixRepDocuments);
 
-    placeDansOnglet(Controles::etiquette(page, "Label8", QStringLiteral("Répertoire dossiers :"),
-                                         Couleurs::kRougeFonce),
-                    110, 1620, 1600, 285);
+    legende(page, "Label8", QStringLiteral("Répertoire dossiers :"), 110, 1620, 1600, 285);
     Text5_ = boiteTexte(page, "Text5");
     placeDansOnglet(Text5_, 1730, 1600, 1600, 285);
-    placeDansOnglet(Controles::etiquette(page, "Label9", QStringLiteral("Répertoire fiches :"),
-                                         Couleurs::kRougeFonce),
-                    110, 2090, 1600, 285);
+    legende(page, "Label9", QStringLiteral("Répertoire fiches :"), 110, 2090, 1600, 285);
     Text6_ = boiteTexte(page, "Text6");
     placeDansOnglet(Text6_, 1730, 2060, 1600, 285);
 
-    placeDansOnglet(Controles::etiquette(page, "Label7", QStringLiteral("Répertoire icônes :"),
-                                         Couleurs::kRougeFonce),
-                    110, 2660, 3000, 285);
+    legende(page, "Label7", QStringLiteral("Répertoire icônes :"), 110, 2660, 3000, 285);
     Text7_ = boiteMultiligne(page, "Text7");
     placeDansOnglet(Text7_, 110, 2920, 3045, 600);
     SSCommand9_ = Controles::bouton(page, "SSCommand9", QRect(), Artwork::browse());
@@ -141,11 +131,7 @@ void OngletDossiers::construitDossiers(QWidget* page) {
     connect(Text7_, &QPlainTextEdit::textChanged, this,
             [this, &p] { Dossier_Change(Text7_->toPlainText(), p.RepIcones); });
 
-    SSCommand8_ =
-        Controles::bouton(page, "SSCommand8", QRect(),
-                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
-    placeDansOnglet(SSCommand8_, 1050, 3985, 1455, 435);
-    SSCommand8_->hide();
+    SSCommand8_ = boutonValider(page, "SSCommand8", 3985);
     connect(SSCommand8_, &BoutonImage::clicked, this, &OngletDossiers::ValideDossiers);
 }
 

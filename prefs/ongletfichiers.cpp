@@ -109,11 +109,7 @@ void OngletFichiers::construitFichiers(QWidget* page) {
     SSCommand3_->setGeometry(Twips::rect(2800, 630, 400, 330));
     connect(SSCommand3_, &BoutonImage::clicked, this, &OngletFichiers::SSCommand3_Click);
 
-    SSCommand1_ =
-        Controles::bouton(page, "SSCommand1", QRect(),
-                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
-    placeDansOnglet(SSCommand1_, 1050, 3985, 1455, 435);
-    SSCommand1_->hide();
+    SSCommand1_ = boutonValider(page, "SSCommand1", 3985);
     connect(SSCommand1_, &BoutonImage::clicked, this, &OngletFichiers::ValideExtension);
 }
 

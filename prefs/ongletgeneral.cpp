@@ -119,17 +119,13 @@ void OngletGeneral::construitGeneral(QWidget* page) {
         }
     }
 
-    placeDansOnglet(Controles::etiquette(page, "Label17", QStringLiteral("Vitesse affichage :"),
-                                         Couleurs::kRougeFonce),
-                    120, 1500, 1560, 285);
+    legende(page, "Label17", QStringLiteral("Vitesse affichage :"), 120, 1500, 1560, 285);
     Text10_ = boiteTexte(page, "Text10");
     Text10_->setAlignment(Qt::AlignRight);
     placeDansOnglet(Text10_, 1695, 1500, 1005, 285);
     connect(Text10_, &QLineEdit::textChanged, this, [this] { SSCommand6_->show(); });
 
-    placeDansOnglet(Controles::etiquette(page, "Label14", QStringLiteral("Couleur de fond :"),
-                                         Couleurs::kRougeFonce),
-                    120, 1830, 1560, 285);
+    legende(page, "Label14", QStringLiteral("Couleur de fond :"), 120, 1830, 1560, 285);
     CoulFond_ = new Panneau3D(page);
     CoulFond_->setObjectName(QStringLiteral("CoulFond"));
     CoulFond_->setBevelOuter(Panneau3D::Relief::Inset);
@@ -190,11 +186,7 @@ void OngletGeneral::construitGeneral(QWidget* page) {
     Text3_->hide();
     connect(Text3_, &QLineEdit::textChanged, this, &OngletGeneral::Text3_Change);
 
-    SSCommand6_ =
-        Controles::bouton(page, "SSCommand6", QRect(),
-                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
-    placeDansOnglet(SSCommand6_, 1050, 4200, 1455, 435);
-    SSCommand6_->hide();
+    SSCommand6_ = boutonValider(page, "SSCommand6", 4200);
     connect(SSCommand6_, &BoutonImage::clicked, this, &OngletGeneral::ValideGeneral);
 }
 

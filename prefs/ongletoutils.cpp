@@ -4,7 +4,6 @@
 #include "platform/profilestore.h"
 #include "shell/shellmodule.h"
 #include "widgets/boutonimage.h"
-#include "widgets/controles.h"
 #include "widgets/couleurs.h"
 #include "widgets/twips.h"
 
@@ -46,31 +45,20 @@ void OngletOutils::construitOutils(QWidget* page) {
         });
     }
 
-    placeDansOnglet(Controles::etiquette(page, "Label13", QStringLiteral("Taille icônes :"),
-                                         Couleurs::kRougeFonce),
-                    120, 1260, 1150, 285);
+    legende(page, "Label13", QStringLiteral("Taille icônes :"), 120, 1260, 1150, 285);
     Text9_ = boiteTexte(page, "Text9");
     Text9_->setAlignment(Qt::AlignRight);
     placeDansOnglet(Text9_, 1300, 1230, 1400, 285);
-    placeDansOnglet(
-        Controles::etiquette(page, "Label12", QStringLiteral("(pixels)"), Couleurs::kRougeFonce),
-        2800, 1260, 600, 285);
+    legende(page, "Label12", QStringLiteral("(pixels)"), 2800, 1260, 600, 285);
     connect(Text9_, &QLineEdit::textChanged, this, &OngletOutils::Text9_Change);
 
-    placeDansOnglet(Controles::etiquette(page, "Label11",
-                                         QStringLiteral("Moteur de recherche Web :"),
-                                         Couleurs::kRougeFonce),
-                    120, 1710, 3000, 285);
+    legende(page, "Label11", QStringLiteral("Moteur de recherche Web :"), 120, 1710, 3000, 285);
     Text8_ = boiteTexte(page, "Text8");
     couleurTexte(Text8_, Couleurs::kBleuFonce);
     placeDansOnglet(Text8_, 120, 2010, 3245, 315);
     connect(Text8_, &QLineEdit::textChanged, this, &OngletOutils::Text8_Change);
 
-    SSCommand10_ =
-        Controles::bouton(page, "SSCommand10", QRect(),
-                          Controles::coche(QStringLiteral("VALIDER"), Twips::size(1455, 435)));
-    placeDansOnglet(SSCommand10_, 1050, 3985, 1455, 435);
-    SSCommand10_->hide();
+    SSCommand10_ = boutonValider(page, "SSCommand10", 3985);
     connect(SSCommand10_, &BoutonImage::clicked, this, &OngletOutils::ValideOutils);
 }
 
