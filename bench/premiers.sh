@@ -4,7 +4,9 @@
 # window) against a later one, and the first "Temps passé" click (the letter strip rolls down)
 # against a later one, each timed from the click to the window's first move or resize, and the
 # roll to its end. The clicks come once the program has gone idle after its start, as a user's
-# first click does (bench/startup/premiersusages.cpp).
+# first click does (bench/startup/premiersusages.cpp). A third slide comes after the same idle
+# as the first: the first slide beside it is what being first costs, the later slide beside it
+# what a long idle costs any slide (caches and processors gone to other work on a loaded machine).
 #
 #   bench/premiers.sh [build-folder] [runs]      (defaults: build, 11)
 #
@@ -49,11 +51,13 @@ done
 awk -v runs="$runs" -v cache="${FONT_CACHE:-warm}" \
   -v s1="$(bench_median "$work/premiers.txt" 1)" -v s2="$(bench_median "$work/premiers.txt" 2)" \
   -v c1="$(bench_median "$work/premiers.txt" 3)" -v c2="$(bench_median "$work/premiers.txt" 4)" \
-  -v r1="$(bench_median "$work/premiers.txt" 5)" -v r2="$(bench_median "$work/premiers.txt" 6)" 'BEGIN {
+  -v r1="$(bench_median "$work/premiers.txt" 5)" -v r2="$(bench_median "$work/premiers.txt" 6)" \
+  -v s3="$(bench_median "$work/premiers.txt" 7)" 'BEGIN {
   printf "median of %d starts (font cache %s); load: ", runs, cache
   getline l < "/proc/loadavg"; split(l, a, " "); printf "%s %s %s\n", a[1], a[2], a[3]
   printf "                              first      later      ratio\n"
   printf "slide: click to first move  %7.1f ms %7.1f ms %7.2f x\n", s1, s2, s1 / s2
+  printf "  later slide after the same idle as the first: %.1f ms (first %.2f x)\n", s3, s1 / s3
   printf "Temps passe: click to roll  %7.1f ms %7.1f ms %7.2f x   goal <= 1.20 %s\n", c1, c2, c1 / c2, c1 / c2 <= 1.2 ? "met" : "MISSED"
   printf "Temps passe: click to end   %7.1f ms %7.1f ms %7.2f x\n", r1, r2, r1 / r2
 }'

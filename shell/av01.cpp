@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QRegion>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -193,12 +194,21 @@ void Av01::construitControles() {
 
 // What the first slide and the first launch of an action would load and build, made ready
 // once the window has painted, while the program waits for the user: the slide sound's player,
-// the faces (the desktop's whole font configuration), the letter strip and the selection panel,
-// each panel then drawn once out of sight.
+// the tab strip's pointer, the faces (the desktop's whole font configuration), the letter strip
+// and the selection panel, each panel then drawn once out of sight.
 void Av01::prepareLesPremiersUsages() {
     std::vector<PreparationDifferee::Etape> etapes;
     if (Sound* son = module_.environment().slideSound)
         etapes.push_back([son] { son->prepare(); });
+    // The tab strip's pointer: the display server's cursor for it is made when the pointer first
+    // comes over the strip, after a search of the desktop's cursor themes (some thirty files)
+    // that the first slide would otherwise wait for. Made once on a window of its own that is
+    // never shown; the display connection keeps it for every window after.
+    etapes.push_back([forme = Picture3_->cursor().shape()] {
+        QWindow temoin;
+        temoin.create();
+        temoin.setCursor(forme);
+    });
     etapes.push_back([] { Polices::charge(); });
     // The hover hint's face, the desktop's own, read the first time the pointer comes over a
     // launch button (SurvolBouton).

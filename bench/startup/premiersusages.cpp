@@ -7,10 +7,14 @@
 //  - the first "Temps passé" click: the letter strip rolls down (its end too: no change for
 //    a while);
 //  - then the strip's close cross, a fold and a second opening (a later slide), and a second
-//    "Temps passé" click (a later click).
+//    "Temps passé" click (a later click);
+//  - then a fold, a wait until the program has gone idle again, as before the first slide, and
+//    a third opening: a later slide after the same idle as the first, which tells what the first
+//    slide costs for being first from what any slide costs after a long idle.
 //
 //   premiers_usages_probe <settle-ms> <program> [arguments...]
 //   prints: slide1_ms=<ms> slide2_ms=<ms> clic1_ms=<ms> clic2_ms=<ms> roll1_ms=<ms> roll2_ms=<ms>
+//           slide3_ms=<ms>
 // The window's places are the layout's, in twips at 15 a pixel.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -248,15 +252,22 @@ int main(int argc, char** argv) {
     if (trace)
         std::fprintf(stderr, "later click\n");
     const auto clic2 = sonde.clickAndWait(lanceX, lanceY, kCalmeRoule);
+    sonde.clickAndWait(ongletX, ongletY, kCalmeGlisse); // rolls the strip up and folds
+    waitIdle(child, settleMs);
+    if (trace)
+        std::fprintf(stderr, "later slide after the same idle\n");
+    const auto slide3 = sonde.clickAndWait(ongletX, ongletY, kCalmeGlisse);
     stop();
     XCloseDisplay(display);
 
-    if (slide1.first < 0 || clic1.first < 0 || slide2.first < 0 || clic2.first < 0) {
+    if (slide1.first < 0 || clic1.first < 0 || slide2.first < 0 || clic2.first < 0 ||
+        slide3.first < 0) {
         std::fprintf(stderr, "the window did not answer every click\n");
         return 1;
     }
     std::printf("slide1_ms=%.1f slide2_ms=%.1f clic1_ms=%.1f clic2_ms=%.1f roll1_ms=%.1f "
-                "roll2_ms=%.1f\n",
-                slide1.first, slide2.first, clic1.first, clic2.first, clic1.second, clic2.second);
+                "roll2_ms=%.1f slide3_ms=%.1f\n",
+                slide1.first, slide2.first, clic1.first, clic2.first, clic1.second, clic2.second,
+                slide3.first);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +88,37 @@ TEST_F(SelecteurAv01Test, ThePreparationLeavesWhatTheUserSeesAsItWas) {
 
     QTest::mouseClick(controle<QWidget>(av01, "Lance(1)"), Qt::LeftButton);
     EXPECT_EQ(av01->grab().toImage(), sansPreparation);
+}
+
+// The tab strip's pointer is made ready on a window of the preparation's own, never shown and
+// gone once the pointer is made; the strip and the main window keep the pointers they had.
+TEST_F(SelecteurAv01Test, ThePointersPreparationShowsAndLeavesNoWindow) {
+    Av01* av01 = chargeAvecIndex();
+    ASSERT_TRUE(av01);
+    QWidget* onglet = controle<QWidget>(av01, "Picture3");
+    ASSERT_TRUE(onglet);
+    const Qt::CursorShape pointeurOnglet = onglet->cursor().shape();
+    const Qt::CursorShape pointeurFenetre = av01->windowHandle()->cursor().shape();
+    const QWindowList fenetres = QGuiApplication::allWindows();
+
+    struct Montrees : QObject {
+        std::vector<QObject*> fenetres;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QWindow*>(watched))
+                fenetres.push_back(watched);
+            return false;
+        }
+    } montrees;
+    qApp->installEventFilter(&montrees);
+    laissePreparer(av01);
+    qApp->removeEventFilter(&montrees);
+
+    EXPECT_TRUE(montrees.fenetres.empty());
+    EXPECT_EQ(QGuiApplication::allWindows().size(), fenetres.size());
+    for (QWindow* fenetre : QGuiApplication::allWindows())
+        EXPECT_TRUE(fenetres.contains(fenetre));
+    EXPECT_EQ(onglet->cursor().shape(), pointeurOnglet);
+    EXPECT_EQ(av01->windowHandle()->cursor().shape(), pointeurFenetre);
 }
 
 // A launch that comes before the preparation has built the strip is answered at once and builds
