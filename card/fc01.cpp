@@ -10,11 +10,13 @@
 #include "widgets/cadrearrime.h"
 #include "widgets/controles.h"
 #include "widgets/couleurs.h"
+#include "widgets/imagecadregroupe.h"
 #include "widgets/nomsfenetres.h"
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/selectiontexte.h"
+#include "widgets/styleboites.h"
 #include "widgets/twips.h"
 
 #include <QClipboard>
@@ -165,6 +167,8 @@ void Fc01::construit() {
     image1->setPixmap(ImagesFiche::banniere(Twips::px(3435), Twips::px(555)));
     image1->setScaledContents(true);
 
+    // The frames' picture, read in its format before the first frame is drawn.
+    ImageCadreGroupe::prepare();
     const auto cadre = [&](const char* nom, const QString& titre, int top, int height) {
         auto* f = new QGroupBox(titre, surface_);
         f->setObjectName(QString::fromLatin1(nom));
@@ -216,6 +220,11 @@ void Fc01::construit() {
         SelectionTexte::surPriseDeFocus(b, hote_->etatFiche().ChampActif);
         boites_[i] = b;
         boitesParNom_.insert(b->objectName(), b);
+    }
+    // The 28 boxes share their frame's drawing; made after them, the style is deleted after them.
+    if (StyleBoites* style = StyleBoites::cree(this)) {
+        for (BoiteValeur* b : boites_)
+            b->setStyle(style);
     }
 
     for (int i = 0; i < 4; ++i) {

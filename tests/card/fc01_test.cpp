@@ -8,6 +8,7 @@
 #include "support/octets.h"
 #include "support/tempenv.h"
 #include "varnotek/hotefichevarnotek.h"
+#include "widgets/boitevaleur.h"
 #include "widgets/boutonimage.h"
 #include "widgets/panneau3d.h"
 
@@ -447,4 +448,20 @@ TEST_F(Fc01Dialogue, SurvolMontreLaBulleEtLePressePapier) {
     fenetre_.MasqueBulle();
     EXPECT_TRUE(bulle->isHidden());
     EXPECT_TRUE(infos->caption().isEmpty());
+}
+
+// On the user's background colour, its frames filled with it, the window with a box holding the
+// focus looks pixel for pixel as it does with every box drawn by the application's own style.
+TEST_F(Fc01Varnotek, SeVoitCommeAvecLeStyleDeLApplication) {
+    ASSERT_TRUE(TextFile::writeLines(env_.file("Nomfamille,Prenom.vcf"),
+                                     FichierVcard::Lignes(ficheComplete(), Dialecte::Varnotek)));
+    Fc01* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->boite("ADRHOMECPtxt")->setFocus(Qt::TabFocusReason);
+    const QImage vue = w->grab().toImage();
+    for (const QString& nom : Fc01::nomsBoites())
+        w->boite(nom)->setStyle(nullptr);
+    EXPECT_EQ(w->grab().toImage(), vue);
 }

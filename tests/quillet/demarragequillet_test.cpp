@@ -9,6 +9,7 @@
 #include "support/dialoguesnotes.h"
 #include "support/octets.h"
 #include "support/tempenv.h"
+#include "widgets/boitevaleur.h"
 #include "widgets/panneau3d.h"
 
 #include <QAction>
@@ -248,5 +249,25 @@ TEST(DemarrageQuillet, MenuEditionCollerColle) {
     w.findChild<QAction*>("pp(0)")->trigger();
     EXPECT_EQ(w.findChild<QLineEdit*>("NOMtxt")->text(), "");
     EXPECT_EQ(w.findChild<QAction*>("pp(1)")->shortcut(), QKeySequence("Ctrl+C"));
+    w.close();
+}
+
+// The window on a card, focus on the name box, looks pixel for pixel as it does with every box
+// drawn by the application's own style: the boxes' shared frame changes nothing the user sees.
+TEST(DemarrageQuillet, LaFenetreSeVoitCommeAvecLeStyleDeLApplication) {
+    TempEnv env;
+    const QString carte = env.file("Dupont,Jean.vcf");
+    ASSERT_TRUE(TextFile::writeLines(
+        carte, {"BEGIN:VCARD", "VERSION:2.1", "N:Dupont;Jean;;", "FN:Dupont Jean", "END:VCARD"}));
+    DialoguesNotes dialogues;
+    DemarrageQuillet q(dialogues);
+    q.AfficheFicheAutonome(carte);
+    Fc01& w = q.fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), w.findChild<QWidget*>("NOMtxt"));
+    const QImage vue = w.grab().toImage();
+    for (const QString& nom : Fc01::nomsBoites())
+        w.boite(nom)->setStyle(nullptr);
+    EXPECT_EQ(w.grab().toImage(), vue);
     w.close();
 }
