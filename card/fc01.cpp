@@ -15,6 +15,7 @@
 #include "widgets/panneau3d.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
+#include "widgets/pooldessin.h"
 #include "widgets/selectiontexte.h"
 #include "widgets/styleboites.h"
 #include "widgets/twips.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -116,6 +118,8 @@ Fc01::Fc01(std::unique_ptr<HoteFiche> hote, Forme forme, QWidget* parent)
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       hote_(std::move(hote)), forme_(forme),
       dossierCourant_(QCoreApplication::applicationDirPath()) {
+    // The drawing pool's threads start while the window is built, not in its first paint.
+    PoolDessin::prepare(*QThreadPool::globalInstance(), 4);
     setObjectName(NomsFenetres::fc01);
     setWindowTitle(QStringLiteral("Fiche Client"));
     setWindowIcon(QIcon(ImagesFiche::icone(32)));
