@@ -35,6 +35,10 @@ QString ImageCadreGroupe::cle(const QString& fichier) {
 }
 
 QPixmap ImageCadreGroupe::prepare() {
+    // Each card window asks: the picture is read once, then found where the style finds it.
+    const QString nom = cle(chemin());
+    if (QPixmap deja; QPixmapCache::find(nom, &deja))
+        return deja;
     QFile fichier(chemin());
     if (!fichier.open(QIODevice::ReadOnly))
         return {};
@@ -44,6 +48,6 @@ QPixmap ImageCadreGroupe::prepare() {
     if (image.isNull())
         return {};
     const QPixmap pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(cle(chemin()), pixmap);
+    QPixmapCache::insert(nom, pixmap);
     return pixmap;
 }

@@ -15,8 +15,8 @@ class ImageCadreGroupe {
         return QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
     }
 
-    // Reads the picture in its format and puts it into the pixmap cache; returns it, a null
-    // pixmap when the style has no such picture.
+    // Reads the picture in its format and puts it into the pixmap cache, unless it is there
+    // already; returns it, a null pixmap when the style has no such picture.
     static QPixmap prepare();
 
     // The name the pixmap cache keeps the picture of a file read by path under.
