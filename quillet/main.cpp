@@ -1,3 +1,4 @@
+#include "platform/configurationpolices.h"
 #include "platform/demarrageprogramme.h"
 #include "platform/qtdialogs.h"
 #include "platform/traductionsqt.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Read while the application object is made; the card window's captions need it at once.
+    ConfigurationPolices polices;
     DemarrageProgramme::prepare();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillet"));
@@ -14,6 +17,7 @@ int main(int argc, char** argv) {
     const TraductionsQt traductions;
 
     QtDialogs dialogues;
+    polices.attends();
     DemarrageQuillet quillet(dialogues);
     // The command line is the arguments joined by single blanks, as the program received it
     // (less the toolkit's own options, which the application took out of argv).

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6
   qt6-webengine-dev
-  libgl-dev libglib2.0-dev
+  libgl-dev libglib2.0-dev libfontconfig-dev
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
