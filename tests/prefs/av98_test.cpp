@@ -616,6 +616,25 @@ TEST(Av98, DocumentsChooserWritesEachFolderOpenedIntoTheField) {
     EXPECT_EQ(f.module->parametres.RepDocuments, f.env.file("docs"));
 }
 
+// A folder listed, then removed by someone else before the user opens it: the user is told, and
+// the list, the field and the apply button stay as they were.
+TEST(Av98, ChooserTellsOfAFolderItCouldNotOpen) {
+    Prefs f;
+    ASSERT_TRUE(f.ouvre());
+    auto* liste = f.c<QListWidget>("Dir1");
+    f.clique("SSCommand7");
+    emit liste->itemActivated(liste->findItems("a", Qt::MatchExactly).value(0));
+    ASSERT_TRUE(QDir(f.env.file("docs/a")).rmdir("b"));
+    emit liste->itemActivated(liste->findItems("b", Qt::MatchExactly).value(0));
+    const QStringList& messages = f.dialogues.messages;
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(f.env.file("docs/a/b"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("n'a pas pu être lu"));
+    EXPECT_EQ(liste->findItems("b", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(f.c<QPlainTextEdit>("Text4")->toPlainText(), f.env.file("docs/a"));
+    EXPECT_FALSE(f.c<QWidget>("ChoixRep")->isHidden());
+}
+
 TEST(Av98, IconsChooserFallsBackToTheProgramsIconsFolder) {
     Prefs f;
     f.env.makeFolder("prog/icones/sous");
