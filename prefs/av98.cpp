@@ -1,6 +1,7 @@
 #include "prefs/av98.h"
 
 #include "platform/dialogs.h"
+#include "platform/profilestore.h"
 #include "platform/winvalues.h"
 #include "prefs/choixrep.h"
 #include "prefs/controlesprefs.h"
@@ -102,9 +103,8 @@ void Av98::construitCadre() {
     outils_ = new OngletOutils(module_, decalage, pages[3], this);
 
     SSCommand2_ =
-        Controles::bouton(SSPanel2_, "SSCommand2", QRect(),
-                          Controles::coche(QStringLiteral("ENREGISTRER"), Twips::size(1920, 435)));
-    Twips::place(SSCommand2_, 900, 5700, 1920, 435);
+        Controles::boutonCoche(SSPanel2_, QStringLiteral("SSCommand2"),
+                               QStringLiteral("ENREGISTRER"), Twips::rect(900, 5700, 1920, 435));
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av98::EnregistreParametres);
 }
 
