@@ -635,6 +635,21 @@ TEST(Av98, ChooserTellsOfAFolderItCouldNotOpen) {
     EXPECT_FALSE(f.c<QWidget>("ChoixRep")->isHidden());
 }
 
+// A named pipe is no folder: typed into the field it opens the chooser on the folder holding
+// it, and it is not listed there. Opening it would wait for a writer for good.
+TEST(Av98, ChooserNeitherListsNorWaitsOnAPipe) {
+    Prefs f;
+    const QString tube = f.env.file("docs/tube");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ASSERT_TRUE(f.ouvre());
+    f.tape("Text4", tube);
+    f.clique("SSCommand7");
+    auto* liste = f.c<QListWidget>("Dir1");
+    EXPECT_EQ(liste->findItems("a", Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(liste->findItems("tube", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(f.dialogues.messages.isEmpty());
+}
+
 TEST(Av98, IconsChooserFallsBackToTheProgramsIconsFolder) {
     Prefs f;
     f.env.makeFolder("prog/icones/sous");
