@@ -51,6 +51,8 @@ QString volumeDe(const QString& chemin, const QStringList& volumes) {
 
 ChoixRep::ChoixRep(QWidget* onglets, QWidget* parent) : Panneau3D(parent), SSTab1_(onglets) {
     setObjectName(QStringLiteral("ChoixRep"));
+    resize(Twips::size(2745, 2820));
+    hide();
     auto* titre = new QLabel(QStringLiteral(" Choix Répertoire"), this);
     titre->setObjectName(QStringLiteral("Label4"));
     titre->setGeometry(Twips::rect(30, 30, 2680, 260));

@@ -28,9 +28,10 @@ QString lisible(const QString& porte) {
 } // namespace
 
 OngletDossiers::OngletDossiers(ShellModule& module, int decalageOnglet, QWidget* page,
-                               QObject* parent)
-    : Onglet(module, decalageOnglet, parent) {
+                               ChoixRep* choixRep, QObject* parent)
+    : Onglet(module, decalageOnglet, parent), ChoixRep_(choixRep) {
     construitDossiers(page);
+    relieChoixRep();
 }
 
 void OngletDossiers::affiche() {
@@ -48,8 +49,7 @@ QString OngletDossiers::icones() const {
 
 // The chooser writes each folder the user opens into the field it was opened for, and the user
 // hears of a folder it could not open.
-void OngletDossiers::relie(ChoixRep* choixRep) {
-    ChoixRep_ = choixRep;
+void OngletDossiers::relieChoixRep() {
     connect(ChoixRep_, &ChoixRep::dossierOuvert, this, [this](int cible, const QString& chemin) {
         if (cible == 2) {
             choisiDocuments_ = chemin;
