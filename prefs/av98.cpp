@@ -1,6 +1,7 @@
 #include "prefs/av98.h"
 
 #include "platform/dialogs.h"
+#include "platform/profilestore.h"
 #include "platform/winvalues.h"
 #include "prefs/choixrep.h"
 #include "prefs/controlesprefs.h"
@@ -45,10 +46,6 @@ Av98::Av98(ShellModule& module, QWidget* parent)
         module_.FermeMenu();
     });
     construitCadre();
-    ChoixRep_ = new ChoixRep(SSTab1_, SSPanel2_);
-    ChoixRep_->setGeometry(Twips::rect(kLargeur + 100, 0, 2745, 2820));
-    ChoixRep_->hide();
-    dossiers_->relie(ChoixRep_);
     // Where the face is missing a wider one stands in: each caption then shrinks to its place.
     for (QLabel* label : findChildren<QLabel*>())
         Polices::ajuste(label);
@@ -95,16 +92,17 @@ void Av98::construitCadre() {
     // The places of the tabs' controls were drawn from the top of the whole tab control; here
     // the pages begin under the tab strip.
     const int decalage = SSTab1_->tabBar()->sizeHint().height();
+    // The folder chooser lies on the dialog itself, over the tabs, and fills the "Dossiers" tab.
+    ChoixRep_ = new ChoixRep(SSTab1_, SSPanel2_);
     general_ = new OngletGeneral(module_, decalage, pages[0], this);
     connect(general_, &OngletGeneral::applique, this, &Av98::ChgCoul);
     fichiers_ = new OngletFichiers(module_, decalage, pages[1], this);
-    dossiers_ = new OngletDossiers(module_, decalage, pages[2], this);
+    dossiers_ = new OngletDossiers(module_, decalage, pages[2], ChoixRep_, this);
     outils_ = new OngletOutils(module_, decalage, pages[3], this);
 
     SSCommand2_ =
-        Controles::bouton(SSPanel2_, "SSCommand2", QRect(),
-                          Controles::coche(QStringLiteral("ENREGISTRER"), Twips::size(1920, 435)));
-    Twips::place(SSCommand2_, 900, 5700, 1920, 435);
+        Controles::boutonCoche(SSPanel2_, QStringLiteral("SSCommand2"),
+                               QStringLiteral("ENREGISTRER"), Twips::rect(900, 5700, 1920, 435));
     connect(SSCommand2_, &BoutonImage::clicked, this, &Av98::EnregistreParametres);
 }
 

@@ -51,6 +51,8 @@ QString volumeDe(const QString& chemin, const QStringList& volumes) {
 
 ChoixRep::ChoixRep(QWidget* onglets, QWidget* parent) : Panneau3D(parent), SSTab1_(onglets) {
     setObjectName(QStringLiteral("ChoixRep"));
+    resize(Twips::size(2745, 2820));
+    hide();
     auto* titre = new QLabel(QStringLiteral(" Choix Répertoire"), this);
     titre->setObjectName(QStringLiteral("Label4"));
     titre->setGeometry(Twips::rect(30, 30, 2680, 260));
@@ -65,9 +67,15 @@ ChoixRep::ChoixRep(QWidget* onglets, QWidget* parent) : Panneau3D(parent), SSTab
     Drive1_->setObjectName(QStringLiteral("Drive1"));
     Drive1_->setGeometry(Twips::rect(120, 400, 2480, 315));
     connect(Drive1_, &QComboBox::activated, this, [this](int index) {
-        // A volume that cannot be listed leaves the chooser where it was.
-        if (index >= 0 && pointeDir1(Drive1_->itemText(index)))
+        if (index < 0)
+            return;
+        const QString volume = Drive1_->itemText(index);
+        if (pointeDir1(volume)) {
             Dir1_Change();
+            return;
+        }
+        montreVolumeDe(cheminDir1_); // the volume of the folder still listed
+        emit dossierIllisible(volume);
     });
 
     Dir1_ = new QListWidget(this);
@@ -78,6 +86,8 @@ ChoixRep::ChoixRep(QWidget* onglets, QWidget* parent) : Panneau3D(parent), SSTab
             QDir::cleanPath(cheminDir1_ + QLatin1Char('/') + item->data(Qt::UserRole).toString());
         if (pointeDir1(suivant))
             Dir1_Change();
+        else
+            emit dossierIllisible(suivant);
     });
 }
 
@@ -123,6 +133,14 @@ bool ChoixRep::pointeDrive1(const QString& chemin) {
     }
     Drive1_->clear();
     Drive1_->addItems(volumes);
+    return montreVolumeDe(chemin);
+}
+
+// Chooses in the drive list the volume holding the path; false when none does.
+bool ChoixRep::montreVolumeDe(const QString& chemin) {
+    QStringList volumes;
+    for (int i = 0; i < Drive1_->count(); ++i)
+        volumes << Drive1_->itemText(i);
     const QString volume = volumeDe(QDir::cleanPath(chemin), volumes);
     Drive1_->setCurrentIndex(static_cast<int>(volumes.indexOf(volume)));
     return !volume.isEmpty();

@@ -26,8 +26,12 @@ class ChoixRep : public Panneau3D {
 
   signals:
     void dossierOuvert(int cible, const QString& chemin);
+    // The folder or volume the user chose could not be listed (gone since it was listed, or
+    // not the user's to open); the chooser stays where it was.
+    void dossierIllisible(const QString& chemin);
 
   private:
+    bool montreVolumeDe(const QString& chemin);
     void Dir1_Change();
     void Picture3_Click();
 

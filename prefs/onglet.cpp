@@ -6,7 +6,6 @@
 #include "widgets/twips.h"
 
 #include <QLabel>
-
 #include <QWidget>
 
 #include <algorithm>

@@ -28,9 +28,10 @@ QString lisible(const QString& porte) {
 } // namespace
 
 OngletDossiers::OngletDossiers(ShellModule& module, int decalageOnglet, QWidget* page,
-                               QObject* parent)
-    : Onglet(module, decalageOnglet, parent) {
+                               ChoixRep* choixRep, QObject* parent)
+    : Onglet(module, decalageOnglet, parent), ChoixRep_(choixRep) {
     construitDossiers(page);
+    relieChoixRep();
 }
 
 void OngletDossiers::affiche() {
@@ -46,9 +47,9 @@ QString OngletDossiers::icones() const {
     return Text7_->toPlainText();
 }
 
-// The chooser writes each folder the user opens into the field it was opened for.
-void OngletDossiers::relie(ChoixRep* choixRep) {
-    ChoixRep_ = choixRep;
+// The chooser writes each folder the user opens into the field it was opened for, and the user
+// hears of a folder it could not open.
+void OngletDossiers::relieChoixRep() {
     connect(ChoixRep_, &ChoixRep::dossierOuvert, this, [this](int cible, const QString& chemin) {
         if (cible == 2) {
             choisiDocuments_ = chemin;
@@ -57,6 +58,13 @@ void OngletDossiers::relie(ChoixRep* choixRep) {
             choisiIcones_ = chemin;
             Text7_->setPlainText(lisible(chemin));
         }
+    });
+    connect(ChoixRep_, &ChoixRep::dossierIllisible, this, [this](const QString& chemin) {
+        module_.dialogs().message(
+            QStringLiteral("Le dossier\n%1\nn'a pas pu être lu : il a pu être supprimé, ou vous "
+                           "n'avez pas le droit de l'ouvrir.")
+                .arg(lisible(chemin)),
+            kTitre, Dialogs::Icon::Warning);
     });
 }
 

@@ -15,10 +15,10 @@ class QWidget;
 class OngletDossiers : public Onglet {
     Q_OBJECT
   public:
-    OngletDossiers(ShellModule& module, int decalageOnglet, QWidget* page, QObject* parent);
+    // The folder chooser lies on the dialog itself, not on the tab.
+    OngletDossiers(ShellModule& module, int decalageOnglet, QWidget* page, ChoixRep* choixRep,
+                   QObject* parent);
 
-    // The folder chooser, which lies on the dialog itself, not on the tab.
-    void relie(ChoixRep* choixRep);
     // Fills the tab from memory.
     void affiche();
     // The icons folder shown, applied or not.
@@ -33,6 +33,7 @@ class OngletDossiers : public Onglet {
 
   private:
     void construitDossiers(QWidget* page);
+    void relieChoixRep();
     void Dossier_Change(const QString& texte, const QString& memoire);
     bool refuseSiPasUnNom(const QString& valeur, const QString& champ);
     // The path a field names: the folder the chooser put there, carried by its bytes, while the
@@ -48,7 +49,7 @@ class OngletDossiers : public Onglet {
     BoutonImage* SSCommand7_ = nullptr;
     BoutonImage* SSCommand9_ = nullptr;
     BoutonImage* SSCommand8_ = nullptr;
-    ChoixRep* ChoixRep_ = nullptr;
+    ChoixRep* ChoixRep_;
     // The folders last put by the chooser into Text4 and Text7, carried by their bytes.
     QString choisiDocuments_;
     QString choisiIcones_;

@@ -616,6 +616,40 @@ TEST(Av98, DocumentsChooserWritesEachFolderOpenedIntoTheField) {
     EXPECT_EQ(f.module->parametres.RepDocuments, f.env.file("docs"));
 }
 
+// A folder listed, then removed by someone else before the user opens it: the user is told, and
+// the list, the field and the apply button stay as they were.
+TEST(Av98, ChooserTellsOfAFolderItCouldNotOpen) {
+    Prefs f;
+    ASSERT_TRUE(f.ouvre());
+    auto* liste = f.c<QListWidget>("Dir1");
+    f.clique("SSCommand7");
+    emit liste->itemActivated(liste->findItems("a", Qt::MatchExactly).value(0));
+    ASSERT_TRUE(QDir(f.env.file("docs/a")).rmdir("b"));
+    emit liste->itemActivated(liste->findItems("b", Qt::MatchExactly).value(0));
+    const QStringList& messages = f.dialogues.messages;
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(f.env.file("docs/a/b"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("n'a pas pu être lu"));
+    EXPECT_EQ(liste->findItems("b", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(f.c<QPlainTextEdit>("Text4")->toPlainText(), f.env.file("docs/a"));
+    EXPECT_FALSE(f.c<QWidget>("ChoixRep")->isHidden());
+}
+
+// A named pipe is no folder: typed into the field it opens the chooser on the folder holding
+// it, and it is not listed there. Opening it would wait for a writer for good.
+TEST(Av98, ChooserNeitherListsNorWaitsOnAPipe) {
+    Prefs f;
+    const QString tube = f.env.file("docs/tube");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    ASSERT_TRUE(f.ouvre());
+    f.tape("Text4", tube);
+    f.clique("SSCommand7");
+    auto* liste = f.c<QListWidget>("Dir1");
+    EXPECT_EQ(liste->findItems("a", Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(liste->findItems("tube", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(f.dialogues.messages.isEmpty());
+}
+
 TEST(Av98, IconsChooserFallsBackToTheProgramsIconsFolder) {
     Prefs f;
     f.env.makeFolder("prog/icones/sous");
