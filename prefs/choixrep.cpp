@@ -5,6 +5,7 @@
 #include "prefs/controlesprefs.h"
 #include "widgets/artwork.h"
 #include "widgets/boitepicture.h"
+#include "widgets/couleurs.h"
 #include "widgets/peinture.h"
 #include "widgets/polices.h"
 #include "widgets/twips.h"
@@ -57,7 +58,7 @@ ChoixRep::ChoixRep(QWidget* onglets, QWidget* parent) : Panneau3D(parent), SSTab
     titre->setObjectName(QStringLiteral("Label4"));
     titre->setGeometry(Twips::rect(30, 30, 2680, 260));
     titre->setFont(Polices::gras(titre->font()));
-    Peinture::fond(titre, QColor(0, 0, 128));
+    Peinture::fond(titre, Couleurs::kBleuMarine);
     couleurTexte(titre, Qt::white);
     Picture3_ = croix(this, "Picture3");
     Picture3_->setGeometry(Twips::rect(2485, 45, 195, 195));
